@@ -1,0 +1,106 @@
+#include "app/app.h"
+
+#include <chrono>
+#include <iostream>
+
+#include "app/subsystems.h"
+#include "level/level_keys.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/paths.h"
+#include "platform/prefs.h"
+#include "platform/scene_loader.h"
+#include "platform/scene_manager.h"
+#include "platform/script.h"
+
+namespace gw {
+
+namespace {
+
+// What the menu writes when the player picks mode M and taps level N.
+void PrepareLevel(int level, int mode) {
+  Prefs::SetInt(keys::kOneTimeVideo, 2);
+  Prefs::SetInt(keys::kModeNo, mode);
+  Prefs::SetInt(keys::kPlayLevelNumber, level);
+}
+
+bool LoadFirstScene(Engine& engine, const AppOptions& o, std::string* error) {
+  std::string scene = o.scene;
+  if (o.level) {
+    PrepareLevel(*o.level, *o.mode);
+    scene = "gameplay";
+  }
+  if (scene.size() > 5 && scene.substr(scene.size() - 5) == ".json") return SceneLoader::LoadFile(scene, error);
+  if (scene.empty()) {
+    if (engine.scenes().buildList().empty()) {
+      *error = "the build list is empty";
+      return false;
+    }
+    scene = engine.scenes().buildList().front().name;
+  }
+  return engine.scenes().LoadScene(scene, error);
+}
+
+bool LimitReached(const AppOptions& o) {
+  if (o.frames && Time::frameCount >= *o.frames) return true;
+  if (o.seconds && Time::realtimeSinceStartup + 1e-9 >= *o.seconds) return true;
+  return false;
+}
+
+}  // namespace
+
+int RunApp(const AppOptions& o) {
+  if (!o.dataDir.empty()) paths::SetDataDirOverride(o.dataDir);
+  log::Init();
+  Prefs::OpenDefault();
+
+  EngineOptions eo;
+  eo.headless = o.headless;
+  Engine engine(eo);
+  std::string error;
+  if (!engine.scenes().LoadBuildList(SceneLoader::DataDir() / "scenes" / "index.json", &error)) {
+    log::Error("{}", error);
+    return 1;
+  }
+  Subsystems subsystems(engine, o);
+  if (!subsystems.ok()) return 1;
+
+  if (!o.script.empty()) {
+    std::string text;
+    if (!ScriptRunner::ReadFile(o.script, &text, &error)) {
+      log::Error("{}", error);
+      return 2;
+    }
+    std::vector<std::string> errors;
+    auto commands = ScriptRunner::Parse(text, &errors);
+    for (auto& e : errors) std::cout << json{{"error", e}}.dump() << std::endl;
+    engine.AddSubsystem(std::make_unique<ScriptRunner>(std::move(commands), std::cout));
+  }
+
+  if (!LoadFirstScene(engine, o, &error)) {
+    log::Error("cannot start: {}", error);
+    return 1;
+  }
+
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  while (!engine.quitRequested() && !LimitReached(o)) {
+    float dt = eo.fixedFrameStep;
+    if (!o.headless) {
+      auto now = Clock::now();
+      dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
+      last = now;
+    }
+    engine.Step(dt);
+    subsystems.Present();
+  }
+  int status = subsystems.Finish();
+
+  engine.SendApplicationQuit();
+  if (o.printPrefs) std::cout << json(Prefs::All()).dump() << std::endl;
+  engine.DestroyAll();
+  Prefs::Close();
+  return status;
+}
+
+}  // namespace gw

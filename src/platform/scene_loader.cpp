@@ -1,0 +1,332 @@
+#include "platform/scene_loader.h"
+
+#include <fstream>
+#include <map>
+#include <spdlog/spdlog.h>
+
+namespace gw {
+
+namespace {
+
+std::filesystem::path& DataDirRef() {
+  static std::filesystem::path dir = GW_DATA_DIR;
+  return dir;
+}
+
+const char* kPrefabHolder = "__prefabs";
+const char* kLoadingHolder = "__loading";
+
+std::string Join(const std::string& parentPath, const std::string& name) { return parentPath + "/" + name; }
+
+void ReadTransform(GameObject* go, const json& node, LoadContext& ctx) {
+  Transform& t = go->transform();
+  if (node.contains("position")) Codec<Vector3>::Read(t.localPosition, node["position"], ctx);
+  if (node.contains("rotation")) Codec<Quaternion>::Read(t.localRotation, node["rotation"], ctx);
+  if (node.contains("scale")) {
+    const json& s = node["scale"];
+    if (s.is_number()) t.localScale = Vector3(s.get<float>());
+    else Codec<Vector3>::Read(t.localScale, s, ctx);
+  }
+}
+
+void ReadObjectProps(GameObject* go, const json& node, LoadContext& ctx) {
+  auto str = [&](const char* key, std::string& out) {
+    if (!node.contains(key)) return;
+    ctx.field = key;
+    Codec<std::string>::Read(out, node[key], ctx);
+  };
+  str("name", go->name);
+  str("tag", go->tag);
+  if (node.contains("layer")) {
+    ctx.field = "layer";
+    Codec<int>::Read(go->layer, node["layer"], ctx);
+    if (go->layer < 0 || go->layer > 31) ctx.Fail("a layer is 0 to 31");
+  }
+  ctx.field = "transform";
+  ReadTransform(go, node, ctx);
+  if (node.contains("active")) {
+    ctx.field = "active";
+    bool a = true;
+    Codec<bool>::Read(a, node["active"], ctx);
+    go->SetActive(a);  // under the inactive holder: no creation steps yet
+  }
+  ctx.field.clear();
+}
+
+void ReadFields(Behaviour* c, const json& fields, LoadContext& ctx) {
+  const TypeInfo& type = c->type();
+  for (auto& [key, value] : fields.items()) {
+    if (key == "type") continue;
+    ctx.field = type.name + "." + key;
+    const FieldEntry<Behaviour>* f = type.FindField(key);
+    if (!f) ctx.Fail("component " + type.name + " has no field '" + key + "'");
+    f->read(*c, value, ctx);
+  }
+  ctx.field.clear();
+}
+
+void AddComponents(GameObject* go, const json& list, LoadContext& ctx) {
+  if (!list.is_array()) {
+    ctx.field = "components";
+    ctx.Fail("expected a list of components");
+  }
+  for (const json& cj : list) {
+    ctx.field = "components";
+    if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
+      ctx.Fail("each component needs a \"type\", got " + cj.dump());
+    std::string typeName = cj["type"].get<std::string>();
+    const TypeInfo* type = TypeRegistry::Find(typeName);
+    if (!type) ctx.Fail("unknown component type '" + typeName + "'");
+    if (!type->create) ctx.Fail("component type '" + typeName + "' cannot be created from a file");
+    ReadFields(go->AddComponent(*type), cj, ctx);
+  }
+}
+
+GameObject* BuildNode(const json& node, Transform* parent, LoadContext& ctx);
+
+void ApplyOverrides(GameObject* root, const json& overrides, LoadContext& ctx) {
+  if (!overrides.is_object()) {
+    ctx.field = "overrides";
+    ctx.Fail("expected an object of path: values");
+  }
+  for (auto& [path, values] : overrides.items()) {
+    Transform* t = path.empty() ? &root->transform() : root->transform().Find(path);
+    ctx.field = "overrides";
+    if (!t) ctx.Fail("no object '" + path + "' in the prefab");
+    GameObject* go = t->gameObject();
+    LoadContext here = ctx;
+    here.objectPath = ctx.objectPath + (path.empty() ? "" : "/" + path);
+    here.self = go;
+    if (!values.is_object()) here.Fail("expected an object of values");
+    json props = json::object();
+    for (auto& [key, v] : values.items()) {
+      if (const TypeInfo* type = TypeRegistry::Find(key)) {
+        Behaviour* c = go->GetComponent(*type);
+        here.field = key;
+        if (!c) here.Fail("no component " + key + " to override");
+        ReadFields(c, v, here);
+      } else if (key == "components") {
+        AddComponents(go, v, here);
+      } else {
+        props[key] = v;
+      }
+    }
+    ReadObjectProps(go, props, here);
+  }
+}
+
+GameObject* BuildPrefabInstance(const json& node, Transform* parent, LoadContext& ctx) {
+  std::string name = node["prefab"].get<std::string>();
+  std::filesystem::path file = SceneLoader::DataDir() / "prefabs" / (name + ".json");
+  json doc;
+  std::string err;
+  if (!SceneLoader::ReadJsonFile(file, &doc, &err)) ctx.Fail(err);
+  if (!doc.contains("object")) {
+    LoadContext pc = ctx;
+    pc.file = file.string();
+    pc.objectPath.clear();
+    pc.Fail("a prefab file holds one \"object\"");
+  }
+  LoadContext pc = ctx;
+  pc.file = file.string();
+  pc.objectPath.clear();
+  pc.fileRoot = nullptr;  // set to the prefab's root once it exists
+  GameObject* go = BuildNode(doc["object"], parent, pc);
+  // The instance's own values win over the prefab's.
+  LoadContext here = ctx;
+  here.self = go;
+  here.objectPath = Join(ctx.objectPath, go->name);
+  ReadObjectProps(go, node, here);
+  if (node.contains("components")) AddComponents(go, node["components"], here);
+  if (node.contains("overrides")) ApplyOverrides(go, node["overrides"], here);
+  if (node.contains("children")) {
+    if (!node["children"].is_array()) here.Fail("\"children\" is a list");
+    for (const json& child : node["children"]) BuildNode(child, &go->transform(), here);
+  }
+  return go;
+}
+
+GameObject* BuildRepeat(const json& node, Transform* parent, LoadContext& ctx) {
+  const json& r = node["repeat"];
+  LoadContext here = ctx;
+  here.field = "repeat";
+  std::string name = node.value("name", std::string("Repeat"));
+  here.objectPath = Join(ctx.objectPath, name);
+  if (!r.is_object() || !r.contains("count")) here.Fail("expected {\"count\": [x, y, z], \"spacing\": [x, y, z]}");
+  Vector3 count = ReadVector(r["count"], here, 1, 3, 1);
+  Vector3 spacing = r.contains("spacing") ? ReadVector(r["spacing"], here, 1, 3, 0) : Vector3(1);
+  float stagger = r.value("stagger", 0.0f);  // shift of every other row along x, in units of spacing.x
+  GameObject* holder = Engine::Get().CreateObject(name, parent);
+  ReadObjectProps(holder, json{{"tag", node.value("tag", "Untagged")}}, here);
+  ReadTransform(holder, node, here);
+  json item = node;
+  for (const char* k : {"repeat", "position", "rotation", "scale", "name", "children"}) item.erase(k);
+  int n = 0;
+  for (int y = 0; y < static_cast<int>(count.y); ++y)
+    for (int z = 0; z < static_cast<int>(count.z); ++z)
+      for (int x = 0; x < static_cast<int>(count.x); ++x) {
+        json one = item;
+        float shift = (y % 2) ? stagger * spacing.x : 0;
+        one["position"] = {x * spacing.x + shift, y * spacing.y, z * spacing.z};
+        one["name"] = name + " (" + std::to_string(n++) + ")";
+        BuildNode(one, &holder->transform(), here);
+      }
+  return holder;
+}
+
+GameObject* BuildNode(const json& node, Transform* parent, LoadContext& ctx) {
+  if (!node.is_object()) ctx.Fail("expected an object, got " + node.dump().substr(0, 80));
+  if (node.contains("repeat")) return BuildRepeat(node, parent, ctx);
+  if (node.contains("prefab")) {
+    if (!node["prefab"].is_string()) ctx.Fail("\"prefab\" names a prefab file");
+    return BuildPrefabInstance(node, parent, ctx);
+  }
+  std::string name = "GameObject";
+  if (node.contains("name")) {
+    if (!node["name"].is_string()) ctx.Fail("\"name\" is a text");
+    name = node["name"].get<std::string>();
+  }
+  GameObject* go = Engine::Get().CreateObject(name, parent);
+  LoadContext here = ctx;
+  here.self = go;
+  here.objectPath = Join(ctx.objectPath, name);
+  if (!here.fileRoot) here.fileRoot = go;
+  static const std::map<std::string, bool> known = {{"name", true}, {"tag", true}, {"layer", true},
+                                                   {"active", true}, {"position", true}, {"rotation", true},
+                                                   {"scale", true}, {"components", true}, {"children", true}};
+  for (auto& [key, v] : node.items())
+    if (!known.count(key)) here.Fail("unknown entry '" + key + "'");
+  ReadObjectProps(go, node, here);
+  if (node.contains("components")) AddComponents(go, node["components"], here);
+  if (node.contains("children")) {
+    if (!node["children"].is_array()) here.Fail("\"children\" is a list");
+    for (const json& child : node["children"]) BuildNode(child, &go->transform(), here);
+  }
+  return go;
+}
+
+// While a scene is being built its templates go under its own holder, so they belong to it.
+GameObject* gBuildingTemplates = nullptr;
+
+GameObject* PrefabHolder() {
+  if (gBuildingTemplates) return gBuildingTemplates;
+  for (GameObject* root : Engine::Get().rootObjects())
+    if (root->name == kPrefabHolder) return root;
+  GameObject* holder = Engine::Get().CreateObject(kPrefabHolder);
+  holder->SetActive(false);
+  return holder;
+}
+
+std::map<std::string, std::weak_ptr<GameObject>>& TemplateCache() {
+  static std::map<std::string, std::weak_ptr<GameObject>> cache;
+  return cache;
+}
+
+}  // namespace
+
+void SceneLoader::SetDataDir(const std::filesystem::path& dir) { DataDirRef() = dir; }
+const std::filesystem::path& SceneLoader::DataDir() { return DataDirRef(); }
+
+bool SceneLoader::ReadJsonFile(const std::filesystem::path& file, json* out, std::string* error) {
+  std::ifstream in(file);
+  if (!in) {
+    if (error) *error = file.string() + ": cannot be read";
+    return false;
+  }
+  try {
+    *out = json::parse(in, nullptr, true, /*ignore_comments=*/true);
+  } catch (const json::parse_error& e) {
+    if (error) *error = file.string() + ": not valid JSON: " + e.what();
+    return false;
+  }
+  return true;
+}
+
+GameObject* SceneLoader::PrefabTemplate(const std::string& name, std::string* error) {
+  auto& cache = TemplateCache();
+  if (auto it = cache.find(name); it != cache.end())
+    if (auto live = it->second.lock(); live && !live->destroyed()) return live.get();
+  LoadContext ctx;
+  ctx.file = "prefab:" + name;
+  ctx.prefabTemplate = [](const std::string& n) { return PrefabTemplate(n); };
+  GameObject* holder = PrefabHolder();
+  try {
+    GameObject* go = BuildPrefabInstance(json{{"prefab", name}}, &holder->transform(), ctx);
+    ctx.RunDeferred();
+    cache[name] = SharedOf(go);
+    return go;
+  } catch (const LoadError& e) {
+    if (error) *error = e.what();
+    spdlog::error("prefab refused: {}", e.what());
+    return nullptr;
+  }
+}
+
+GameObject* SceneLoader::BuildInactive(const json& doc, const std::string& label, std::string* error) {
+  Engine& engine = Engine::Get();
+  GameObject* holder = engine.CreateObject(kLoadingHolder);
+  holder->SetActive(false);
+  TemplateCache().clear();
+  gBuildingTemplates = engine.CreateObject(kPrefabHolder, &holder->transform());
+  gBuildingTemplates->SetActive(false);
+  struct Reset {
+    ~Reset() { gBuildingTemplates = nullptr; }
+  } reset;
+  LoadContext ctx;
+  ctx.file = label;
+  ctx.sceneRoot = holder;
+  bool templateFailed = false;
+  std::string templateError;
+  ctx.prefabTemplate = [&](const std::string& n) {
+    std::string e;
+    GameObject* t = PrefabTemplate(n, &e);
+    if (!t) {
+      templateFailed = true;
+      templateError = e;
+    }
+    return t;
+  };
+  try {
+    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
+      ctx.Fail("a scene file holds a list \"objects\"");
+    for (const json& node : doc["objects"]) {
+      LoadContext top = ctx;
+      top.fileRoot = nullptr;
+      BuildNode(node, &holder->transform(), top);
+    }
+    ctx.RunDeferred();
+    return holder;
+  } catch (const LoadError& e) {
+    if (error) *error = templateFailed ? templateError : e.what();
+    engine.DestroyImmediate(holder);
+    return nullptr;
+  }
+}
+
+void SceneLoader::Wake(GameObject* holder) {
+  // Detach every root first so each one's creation step can already find the others.
+  std::vector<std::pair<GameObject*, bool>> roots;
+  for (Transform* t : std::vector<Transform*>(holder->transform().children())) {
+    GameObject* go = t->gameObject();
+    roots.emplace_back(go, go->activeSelf());
+    go->SetActive(false);
+    t->SetParent(nullptr, false);
+  }
+  Engine::Get().DestroyImmediate(holder);
+  for (auto& [go, active] : roots) go->SetActive(active);
+}
+
+bool SceneLoader::Load(const json& doc, const std::string& label, std::string* error) {
+  GameObject* holder = BuildInactive(doc, label, error);
+  if (!holder) return false;
+  Wake(holder);
+  return true;
+}
+
+bool SceneLoader::LoadFile(const std::filesystem::path& file, std::string* error) {
+  json doc;
+  if (!ReadJsonFile(file, &doc, error)) return false;
+  return Load(doc, file.string(), error);
+}
+
+}  // namespace gw
