@@ -79,7 +79,6 @@ void LoadContext::Fail(const std::string& message) const {
 }
 
 void LoadContext::Defer(std::function<void(LoadContext&)> step) {
-  if (!deferred) deferred = std::make_shared<std::vector<std::pair<LoadContext, std::function<void(LoadContext&)>>>>();
   LoadContext where = *this;
   deferred->emplace_back(std::move(where), std::move(step));
 }

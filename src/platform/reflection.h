@@ -61,7 +61,8 @@ class LoadContext {
   GameObject* ResolveObject(const std::string& path) const;
 
   // Shared by the contexts of one load (nested prefabs defer into the same list).
-  std::shared_ptr<std::vector<std::pair<LoadContext, std::function<void(LoadContext&)>>>> deferred;
+  using Deferred = std::vector<std::pair<LoadContext, std::function<void(LoadContext&)>>>;
+  std::shared_ptr<Deferred> deferred = std::make_shared<Deferred>();
 };
 
 template <class M, class = void>

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "run_binary.h"
+
+namespace gw::test {
+namespace {
+
+using nlohmann::json;
+
+std::vector<json> JsonLines(const std::string& out) {
+  std::vector<json> lines;
+  std::istringstream in(out);
+  for (std::string l; std::getline(in, l);)
+    if (!l.empty() && l[0] == '{') lines.push_back(json::parse(l));
+  return lines;
+}
+
+TEST(CommandLine, RefusesLevelsAndModesOutsideTheGame) {
+  auto dir = FreshDir("gw_cli_refuse");
+  for (const char* args : {"--level 0 --mode 0", "--level 21 --mode 1", "--level 3 --mode 2", "--level 3",
+                           "--frobnicate"}) {
+    RunResult r = RunGame(std::string("--headless --data-dir ") + dir.string() + " " + args);
+    EXPECT_EQ(2, r.status) << args;
+  }
+}
+
+TEST(CommandLine, HeadlessRunStopsAfterTheFrameClockLimitAndPrintsTheStore) {
+  auto dir = FreshDir("gw_cli_seconds");
+  RunResult r = RunGame("--headless --seconds 10 --print-prefs --data-dir " + dir.string());
+  EXPECT_EQ(0, r.status);
+  auto lines = JsonLines(r.out);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(lines.back().is_object());
+}
+
+TEST(CommandLine, DemoScriptShowsRoutinesTimeScaleAndBoundOperations) {
+  auto dir = FreshDir("gw_cli_demo");
+  std::string samples = std::string(GW_SOURCE_DIR) + "/samples/";
+  RunResult r = RunGame("--headless --scene " + samples + "demo.json --script " + samples +
+                        "demo.script --data-dir " + dir.string());
+  EXPECT_EQ(0, r.status);
+  auto lines = JsonLines(r.out);
+  ASSERT_EQ(5u, lines.size()) << r.out;
+  EXPECT_EQ(2, lines[0]["fields"]["blinks"]) << "two blinks in the first second";
+  EXPECT_EQ(0.0, lines[1]["timeScale"]);
+  EXPECT_NEAR(3.0, lines[1]["realtimeSinceStartup"].get<double>(), 1e-3);
+  EXPECT_NEAR(1.05, lines[1]["time"].get<double>(), 1e-3) << "the scaled clock stood still";
+  EXPECT_EQ(2, lines[2]["fields"]["blinks"]) << "paused: no blinks";
+  EXPECT_EQ(5, lines[3]["fields"]["blinks"]);
+  EXPECT_EQ("hello, site", lines[3]["fields"]["message"]);
+  EXPECT_TRUE(lines[4].contains("error"));
+}
+
+}  // namespace
+}  // namespace gw::test

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "platform/lifecycle_probe.h"
+
+namespace gw::test {
+namespace {
+
+class Lifecycle : public ::testing::Test {
+ protected:
+  void SetUp() override { CallLog::Clear(); }
+  TestWorld w;
+  // Labelled before it wakes, so its own steps are logged under its label.
+  LifecycleProbe* Probe(GameObject* go, const std::string& label) {
+    bool wasActive = go->activeSelf();
+    go->SetActive(false);
+    auto* p = go->AddComponent<LifecycleProbe>();
+    p->label = label;
+    go->SetActive(wasActive);
+    return p;
+  }
+};
+
+TEST_F(Lifecycle, SceneLoadWakesEverythingBeforeAnyStartAndStartsBeforeTheFirstUpdate) {
+  ASSERT_EQ("", w.Load(R"({"objects": [
+      {"name": "A", "components": [{"type": "LifecycleProbe", "label": "a", "logFrames": true}]},
+      {"name": "B", "components": [{"type": "LifecycleProbe", "label": "b", "logFrames": true}]}]})"));
+  w.Frames(1);
+  std::vector<std::string> expected = {"a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable", "a:Start",
+                                       "b:Start", "a:Update",   "b:Update", "a:LateUpdate", "b:LateUpdate"};
+  EXPECT_EQ(expected, CallLog::Lines());
+}
+
+TEST_F(Lifecycle, AwakeRunsForADisabledComponentButEnableAndStartWaitForIt) {
+  GameObject* go = w.Create("Go");
+  go->SetActive(false);
+  LifecycleProbe* p = Probe(go, "p");
+  p->SetEnabled(false);
+  EXPECT_TRUE(CallLog::Lines().empty()) << "nothing runs on an inactive object";
+  go->SetActive(true);
+  EXPECT_EQ(std::vector<std::string>{"p:Awake"}, CallLog::Lines());
+  w.Frames(2);
+  EXPECT_EQ(0, p->frames);
+  p->SetEnabled(true);
+  EXPECT_EQ(1, CallLog::Count("p:OnEnable"));
+  w.Frames(1);
+  EXPECT_EQ(1, CallLog::Count("p:Start"));
+  EXPECT_EQ(1, p->frames);
+}
+
+TEST_F(Lifecycle, ActivationFollowsTheHierarchy) {
+  GameObject* parent = w.Create("Parent");
+  GameObject* child = w.Create("Child", parent);
+  LifecycleProbe* p = Probe(child, "c");
+  parent->SetActive(false);
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_TRUE(child->activeSelf());
+  EXPECT_EQ(1, CallLog::Count("c:OnDisable"));
+  w.Frames(1);
+  EXPECT_EQ(0, p->frames) << "no frame step under an inactive parent";
+  child->SetActive(false);
+  parent->SetActive(true);
+  EXPECT_EQ(1, CallLog::Count("c:OnEnable")) << "a child switched off itself stays off";
+  child->SetActive(true);
+  EXPECT_EQ(2, CallLog::Count("c:OnEnable"));
+  EXPECT_EQ(1, CallLog::Count("c:Awake"));
+}
+
+TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
+  GameObject* go = w.Create("Doomed");
+  go->tag = "Destructible";
+  LifecycleProbe* p = Probe(go, "d");
+  Ref<GameObject> ref = go;
+  Ref<LifecycleProbe> pref = p;
+  w.Frames(1);
+  Destroy(go);
+  EXPECT_TRUE(ref) << "still there until the frame ends";
+  EXPECT_EQ(go, GameObject::FindWithTag("Destructible"));
+  w.Frames(1);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(pref);
+  EXPECT_EQ(nullptr, GameObject::FindWithTag("Destructible"));
+  EXPECT_LT(CallLog::IndexOf("d:OnDisable"), CallLog::IndexOf("d:OnDestroy"));
+}
+
+TEST_F(Lifecycle, DelayedDestroyWaitsOnTheScaledClock) {
+  GameObject* go = w.Create("Later");
+  Ref<GameObject> ref = go;
+  Destroy(go, 1.0f);
+  w.Seconds(0.5);
+  EXPECT_TRUE(ref);
+  Time::timeScale = 0;
+  w.Seconds(2);
+  EXPECT_TRUE(ref) << "a paused game does not run the delay";
+  Time::timeScale = 1;
+  w.Seconds(0.6);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(Lifecycle, DestroyingOneComponentLeavesTheRest) {
+  GameObject* go = w.Create("Go");
+  LifecycleProbe* a = Probe(go, "a");
+  LifecycleProbe* b = Probe(go, "b");
+  Ref<LifecycleProbe> ra = a;
+  Destroy(a);
+  w.Frames(1);
+  EXPECT_FALSE(ra);
+  ASSERT_EQ(1u, go->components().size());
+  EXPECT_EQ(b, go->GetComponent<LifecycleProbe>());
+  EXPECT_EQ(1, CallLog::Count("a:OnDestroy"));
+  EXPECT_EQ(0, CallLog::Count("b:OnDestroy"));
+}
+
+TEST_F(Lifecycle, FindWithTagSeesOnlyActiveObjects) {
+  GameObject* shown = w.Create("Shown");
+  GameObject* hidden = w.Create("Hidden");
+  shown->tag = hidden->tag = "CheckPoint";
+  hidden->SetActive(false);
+  EXPECT_EQ(std::vector<GameObject*>{shown}, GameObject::FindObjectsWithTag("CheckPoint"));
+  shown->SetActive(false);
+  EXPECT_EQ(nullptr, GameObject::FindWithTag("CheckPoint"));
+}
+
+TEST_F(Lifecycle, PhysicsStepsFollowTheScaledClock) {
+  struct Case {
+    float scale;
+    double seconds;
+    int steps;
+  };
+  for (Case c : {Case{1, 1.0, 50}, Case{0.5f, 1.0, 25}, Case{0, 1.0, 0}, Case{2, 0.5, 50}}) {
+    Engine::Get().DestroyAll();
+    GameObject* go = w.Create("P");
+    LifecycleProbe* p = Probe(go, "p");
+    w.Frames(1);  // start it
+    int before = p->fixedSteps;
+    Time::timeScale = c.scale;
+    w.Seconds(c.seconds);
+    Time::timeScale = 1;
+    EXPECT_NEAR(c.steps, p->fixedSteps - before, 1) << "scale " << c.scale;
+  }
+}
+
+TEST_F(Lifecycle, ApplicationEventsReachLiveComponentsOnly) {
+  LifecycleProbe* on = Probe(w.Create("On"), "on");
+  LifecycleProbe* off = Probe(w.Create("Off"), "off");
+  off->SetEnabled(false);
+  (void)on;
+  w.engine.SendApplicationPause(true);
+  w.engine.SendApplicationPause(false);
+  w.engine.SendApplicationQuit();
+  EXPECT_EQ(1, CallLog::Count("on:Pause(true)"));
+  EXPECT_EQ(1, CallLog::Count("on:Pause(false)"));
+  EXPECT_EQ(1, CallLog::Count("on:Quit"));
+  EXPECT_EQ(0, CallLog::Count("off:Pause(true)"));
+}
+
+}  // namespace
+}  // namespace gw::test

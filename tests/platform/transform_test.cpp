@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "test_world.h"
+
+namespace gw::test {
+namespace {
+
+struct EulerCase {
+  Vector3 in;
+  Vector3 out;
+};
+
+TEST(TransformAngles, EulerAnglesReadBackInZeroTo360) {
+  TestWorld w;
+  Transform& t = w.Create("T")->transform();
+  for (const EulerCase& c : {EulerCase{{0, 0, 0}, {0, 0, 0}}, EulerCase{{0, -90, 0}, {0, 270, 0}},
+                             EulerCase{{30, 45, 10}, {30, 45, 10}}, EulerCase{{-20, 0, 0}, {340, 0, 0}},
+                             EulerCase{{0, 360, 0}, {0, 0, 0}}, EulerCase{{0, 725, 0}, {0, 5, 0}},
+                             EulerCase{{0, 0, -30}, {0, 0, 330}}}) {
+    t.SetLocalEulerAngles(c.in);
+    Vector3 e = t.localEulerAngles();
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_GE(e[i], 0.0f);
+      EXPECT_LT(e[i], 360.0f);
+      EXPECT_NEAR(c.out[i], e[i], 1e-3) << "axis " << i << " of (" << c.in.x << "," << c.in.y << "," << c.in.z << ")";
+    }
+  }
+}
+
+TEST(TransformAngles, YawTurnsForwardTowardsRight) {
+  TestWorld w;
+  Transform& t = w.Create("T")->transform();
+  t.SetLocalEulerAngles({0, 90, 0});
+  EXPECT_NEAR(1, t.forward().x, 1e-5);
+  t.SetLocalEulerAngles({90, 0, 0});
+  EXPECT_NEAR(-1, t.forward().y, 1e-5) << "positive pitch looks down";
+}
+
+TEST(TransformHierarchy, WorldValuesComposeAndReparentingKeepsTheWorldPose) {
+  TestWorld w;
+  GameObject* parent = w.Create("Parent");
+  GameObject* child = w.Create("Child", parent);
+  parent->transform().localPosition = {10, 0, 0};
+  parent->transform().SetLocalEulerAngles({0, 90, 0});
+  parent->transform().localScale = {2, 2, 2};
+  child->transform().localPosition = {0, 0, 1};
+  Vector3 p = child->transform().position();
+  EXPECT_NEAR(12, p.x, 1e-4);
+  EXPECT_NEAR(0, p.z, 1e-4);
+  EXPECT_NEAR(90, child->transform().eulerAngles().y, 1e-3);
+
+  child->transform().SetParent(nullptr);
+  EXPECT_NEAR(12, child->transform().position().x, 1e-4);
+  EXPECT_NEAR(2, child->transform().localScale.x, 1e-4);
+  child->transform().SetParent(&parent->transform(), false);
+  // Local values kept: (12, 0, 0) scaled by 2 and turned a quarter lands 24 m behind the parent.
+  EXPECT_NEAR(10, child->transform().position().x, 1e-3);
+  EXPECT_NEAR(-24, child->transform().position().z, 1e-3);
+  EXPECT_EQ(child->transform().gameObject(), parent->transform().GetChild(0)->gameObject());
+  EXPECT_EQ("/Parent/Child", child->path());
+}
+
+TEST(TransformHierarchy, TransformPointRoundTrips) {
+  TestWorld w;
+  GameObject* a = w.Create("A");
+  a->transform().localPosition = {1, 2, 3};
+  a->transform().SetLocalEulerAngles({10, 20, 30});
+  a->transform().localScale = {1, 2, 3};
+  Vector3 world = a->transform().TransformPoint({0.5f, -1, 2});
+  Vector3 back = a->transform().InverseTransformPoint(world);
+  EXPECT_NEAR(0.5f, back.x, 1e-4);
+  EXPECT_NEAR(-1, back.y, 1e-4);
+  EXPECT_NEAR(2, back.z, 1e-4);
+}
+
+}  // namespace
+}  // namespace gw::test

@@ -1,0 +1,48 @@
+#pragma once
+// A small world for tests: an engine with fixed 1/60 s frames and helpers to build scenes from
+// JSON text and to step time.
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/scene_loader.h"
+
+namespace gw::test {
+
+struct TestWorld {
+  Engine engine;
+
+  GameObject* Create(const std::string& name, GameObject* parent = nullptr) {
+    return engine.CreateObject(name, parent ? &parent->transform() : nullptr);
+  }
+  // Builds and wakes a scene written as JSON text; returns the refusal message, or "" on success.
+  std::string Load(const std::string& text, const std::string& label = "test.json") {
+    std::string error;
+    if (!SceneLoader::Load(json::parse(text), label, &error)) return error.empty() ? "refused" : error;
+    return "";
+  }
+  void Frames(int n) { engine.StepFrames(n); }
+  void Seconds(double s) { engine.StepSeconds(s); }
+};
+
+// Records every lifecycle call of every probe, as "name:Step".
+struct CallLog {
+  static std::vector<std::string>& Lines() {
+    static std::vector<std::string> lines;
+    return lines;
+  }
+  static void Add(const std::string& s) { Lines().push_back(s); }
+  static void Clear() { Lines().clear(); }
+  static int Count(const std::string& s) {
+    int n = 0;
+    for (auto& l : Lines()) n += l == s;
+    return n;
+  }
+  static int IndexOf(const std::string& s) {
+    for (size_t i = 0; i < Lines().size(); ++i)
+      if (Lines()[i] == s) return static_cast<int>(i);
+    return -1;
+  }
+};
+
+}  // namespace gw::test
