@@ -1,0 +1,560 @@
+#include "level/gameplay_controller.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <random>
+
+#include "ads/ad_show_interstitial.h"
+#include "ads/app_open_ads.h"
+#include "ads/side_banner_ads.h"
+#include "level/gp_sounds_managing.h"
+#include "level/level_keys.h"
+#include "level/level_setup.h"
+#include "machines/dumper_tool_working.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/engine.h"
+#include "platform/prefs.h"
+#include "platform/render/render_settings.h"
+#include "platform/scene_manager.h"
+#include "platform/services/ad_service.h"
+#include "platform/services/url_opener.h"
+#include "platform/settings.h"
+#include "platform/ui/toast.h"
+#include "platform/vehicle/steering_settings.h"
+#include "store/in_app_review_handling.h"
+#include "tasks/checkpoint_chain.h"
+#include "tasks/cut_scene_manager.h"
+#include "tasks/vehicle_markers.h"
+
+namespace gw {
+
+GameMangere* GameMangere::instance = nullptr;
+
+namespace {
+
+constexpr int kRewardCash = 500;
+constexpr int kCountingStep = 5;
+constexpr int kFinalLevel = 20;
+constexpr int kTerrainDriveLayer = 10;
+
+bool IsOneOf(int level, std::initializer_list<int> levels) {
+  return std::find(levels.begin(), levels.end(), level) != levels.end();
+}
+
+void Show(const Ref<GameObject>& go, bool on) {
+  if (go) go->SetActive(on);
+}
+
+int Level() { return Prefs::GetInt(keys::kPlayLevelNumber); }
+
+}  // namespace
+
+void GameMangere::Describe(Reflection<GameMangere>& r) {
+  r.field("ExxcavatorAllTools", &GameMangere::ExxcavatorAllTools)
+      .field("BulldozerTool", &GameMangere::BulldozerTool)
+      .field("ButtonControl", &GameMangere::ButtonControl)
+      .field("ForkLifterTool", &GameMangere::ForkLifterTool)
+      .field("DumperTool", &GameMangere::DumperTool)
+      .field("OtherForkLifterTool", &GameMangere::OtherForkLifterTool)
+      .field("hintImg", &GameMangere::hintImg)
+      .field("ExcavatorInDriveMode", &GameMangere::ExcavatorInDriveMode)
+      .field("ExxcavatorTools", &GameMangere::ExxcavatorTools)
+      .field("FillFulePop", &GameMangere::FillFulePop)
+      .field("Worker", &GameMangere::Worker)
+      .field("WorkerJoyStick", &GameMangere::WorkerJoyStick)
+      .field("DrvCam", &GameMangere::DrvCam)
+      .field("WorkerCam", &GameMangere::WorkerCam)
+      .field("WorkerCam1", &GameMangere::WorkerCam1)
+      .field("chkPointParticles", &GameMangere::chkPointParticles)
+      .field("drvCanvas", &GameMangere::drvCanvas)
+      .field("cutSceneObject", &GameMangere::cutSceneObject)
+      .field("skipBtn", &GameMangere::skipBtn)
+      .field("restartButton", &GameMangere::restartButton)
+      .field("NextButton", &GameMangere::NextButton)
+      .field("rewardedBtn", &GameMangere::rewardedBtn)
+      .field("PausePanel", &GameMangere::PausePanel)
+      .field("FailCompletePanel", &GameMangere::FailCompletePanel)
+      .field("BgPanel", &GameMangere::BgPanel)
+      .field("RateUsPanel", &GameMangere::RateUsPanel)
+      .field("notifyImg", &GameMangere::notifyImg)
+      .field("congratsImg", &GameMangere::congratsImg)
+      .field("finishLevelPanel", &GameMangere::finishLevelPanel)
+      .field("finishPanelImg", &GameMangere::finishPanelImg)
+      .field("CompletePanel", &GameMangere::CompletePanel)
+      .field("TimeUpPanel", &GameMangere::TimeUpPanel)
+      .field("TotalTime", &GameMangere::TotalTime)
+      .field("TotalCash", &GameMangere::TotalCash)
+      .field("Reward", &GameMangere::Reward)
+      .field("LevelNumbe", &GameMangere::LevelNumbe)
+      .field("notifyTxt", &GameMangere::notifyTxt)
+      .field("GamePlaySoung", &GameMangere::GamePlaySoung)
+      .field("InDriveMode", &GameMangere::InDriveMode)
+      .field("LevelDone", &GameMangere::LevelDone)
+      .field("TaskComplete", &GameMangere::TaskComplete)
+      .field("GamePause", &GameMangere::GamePause)
+      .field("oneTimeCementTouch", &GameMangere::oneTimeCementTouch)
+      .field("shovelValueExact", &GameMangere::shovelValueExact)
+      .field("fillBarSandBlocker", &GameMangere::fillBarSandBlocker)
+      .field("upBtnAnim", &GameMangere::upBtnAnim)
+      .field("orbitCamImg", &GameMangere::orbitCamImg)
+      .field("simpleModeEnv", &GameMangere::simpleModeEnv)
+      .field("snowModeEnv", &GameMangere::snowModeEnv)
+      .field("snowParticles", &GameMangere::snowParticles)
+      .field("directionalLight", &GameMangere::directionalLight)
+      .field("snowSkyBox", &GameMangere::snowSkyBox)
+      .field("simpleSkybox", &GameMangere::simpleSkybox)
+      .field("finishLevelStr", &GameMangere::finishLevelStr)
+      .field("isEnter", &GameMangere::isEnter)
+      .field("soundOnetime", &GameMangere::soundOnetime)
+      .field("oneTimeEnter", &GameMangere::oneTimeEnter)
+      .field("total_time", &GameMangere::total_time)
+      .method("AlertNotifyFunc", &GameMangere::AlertNotifyFunc)
+      .method("LevelComplete", &GameMangere::LevelComplete)
+      .method("LevelWin", &GameMangere::LevelWin)
+      .method("SomeWait", &GameMangere::SomeWait)
+      .method("WorkerControlsOn", &GameMangere::WorkerControlsOn)
+      .method("WorkingControlOff", &GameMangere::WorkingControlOff)
+      .method("WorkingManOff", &GameMangere::WorkingManOff)
+      .method("ShowFill_Fule", &GameMangere::ShowFill_Fule)
+      .method("Pause_function", &GameMangere::Pause_function)
+      .method("Resume_function", &GameMangere::Resume_function)
+      .method("RePlay_function", &GameMangere::RePlay_function)
+      .method("MainMenu_function", &GameMangere::MainMenu_function)
+      .method("NextLevel_function", &GameMangere::NextLevel_function)
+      .method("ExxcavatorControlChange", &GameMangere::ExxcavatorControlChange)
+      .method("WorkingManOn", &GameMangere::WorkingManOn)
+      .method("DumperControlUp", &GameMangere::DumperControlUp)
+      .method("DumperControldwon", &GameMangere::DumperControldwon)
+      .method("Button", &GameMangere::Button)
+      .method("SkipCutScene", &GameMangere::SkipCutScene)
+      .method("SkipCutSceneVideoReward", &GameMangere::SkipCutSceneVideoReward)
+      .method("TimeUp", &GameMangere::TimeUp)
+      .method("RateGame", &GameMangere::RateGame)
+      .method("OKBtnFinishLevelPanel", &GameMangere::OKBtnFinishLevelPanel)
+      .method("RewardedDoubleCash", &GameMangere::RewardedDoubleCash)
+      .method("ShowRateUs", &GameMangere::ShowRateUs);
+}
+
+// ---- creation, start, frames
+
+void GameMangere::Awake() {
+  instance = this;
+  Time::timeScale = 1;
+  isEnter = true;
+  AudioListener::volume = 1;
+
+  int level = Level();
+  if (IsOneOf(level, {5, 8, 11, 16, 17, 20})) {
+    Show(BulldozerTool, true);
+    Show(ButtonControl, true);
+  } else if (IsOneOf(level, {10, 14})) {
+    Show(ExxcavatorAllTools, true);
+    Show(ButtonControl, false);
+  } else if (level == 19) {
+    Show(OtherForkLifterTool, true);
+    Show(ButtonControl, true);
+  } else if (IsOneOf(level, {1, 2, 3, 4, 6, 7, 9, 12, 13, 15, 18})) {
+    Show(ButtonControl, true);
+  }
+  GamePause = false;
+
+  bool plain = Prefs::GetInt(keys::kModeNo) == 0;
+  Show(simpleModeEnv, plain);
+  Show(snowModeEnv, !plain);
+  Show(snowParticles, !plain);
+  if (directionalLight) {
+    Transform& rig = directionalLight->transform();
+    for (int i = 0; i < rig.childCount() && i < 2; ++i) rig.GetChild(i)->gameObject()->SetActive(i == (plain ? 0 : 1));
+  }
+  RenderSettings::skybox = plain ? simpleSkybox : snowSkyBox;
+  ShowStandardBanner();
+}
+
+void GameMangere::Start() {
+  TaskComplete = false;
+  InDriveMode = true;
+  LevelDone = false;
+  if (LevelNumbe) LevelNumbe->text = std::to_string(Level());
+  if (GamePlaySoung) {
+    if (Prefs::GetInt(keys::kMusicOnOff) == 1) GamePlaySoung->Stop();
+    else if (!GamePlaySoung->isPlaying()) GamePlaySoung->Play();
+  }
+  if (GPSoundsManaging::instance && GPSoundsManaging::instance->generalSource)
+    GPSoundsManaging::instance->generalSource->volume = Prefs::GetInt(keys::kSoundOnOff) == 1 ? 0.0f : 1.0f;
+  if (SideBannerAds::Instance) SideBannerAds::Instance->HideBannerMRECT();
+}
+
+void GameMangere::Update() {
+  total_time += Time::deltaTime;
+  if (LevelDone || Prefs::GetInt(keys::kModeNo) != 0) return;
+  if (directionalLight) directionalLight->transform().Rotate(vec::up, -Time::deltaTime);
+  if (RenderSettings::skybox) RenderSettings::skybox->SetFloat("_Rotation", static_cast<float>(Time::time));
+}
+
+void GameMangere::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void GameMangere::OnApplicationPause(bool paused) {
+  if (paused || AdShowInterstitial::adClicked) return;
+  if (AppOpenAds::instance) AppOpenAds::instance->ShowAdIfAvailable();
+  else spdlog::info("no app-open ad service: skipped");
+}
+
+void GameMangere::ShowStandardBanner() { AdService::ShowBanner(BannerPosition::TopRight, BannerType::Standard); }
+
+void GameMangere::Click() {
+  if (GPSoundsManaging::instance) GPSoundsManaging::instance->PlayShortClipsFunc(false, GPSoundsManaging::instance->clickClip);
+}
+
+// ---- notifications
+
+void GameMangere::AlertNotifyFunc(std::string notifyStr) { StartRoutine(NotifyTxtCharbyChar(std::move(notifyStr))); }
+
+Routine GameMangere::NotifyTxtCharbyChar(std::string notifyStr) {
+  GPSoundsManaging* sounds = GPSoundsManaging::instance;
+  Show(notifyImg, true);
+  if (sounds) sounds->PlayShortClipsFunc(false, sounds->notificationClip);
+  co_await WaitForSeconds(1.0f);
+  sounds = GPSoundsManaging::instance;
+  if (sounds) sounds->PlayShortClipsFunc(true, sounds->typingClip);
+  for (char c : notifyStr) {
+    if (notifyTxt) notifyTxt->text += c;
+    co_await WaitForSeconds(0.05f);
+  }
+  sounds = GPSoundsManaging::instance;
+  if (sounds && sounds->generalSource) sounds->generalSource->Stop();
+  co_await WaitForSeconds(2.0f);
+  if (notifyTxt) notifyTxt->text.clear();
+  Show(notifyImg, false);
+}
+
+// ---- driving, walking, fuel
+
+void GameMangere::ExxcavatorControlChange() {
+  InDriveMode = !InDriveMode;
+  Show(ExcavatorInDriveMode, InDriveMode);
+  Show(ExxcavatorTools, !InDriveMode);
+  if (LevelMangere::instance && LevelMangere::instance->terrainLayer)
+    LevelMangere::instance->terrainLayer->layer = InDriveMode ? kTerrainDriveLayer : 0;
+}
+
+void GameMangere::ShowFill_Fule() {
+  Show(FillFulePop, true);
+  GamePause = true;
+}
+
+void GameMangere::WorkingManOn() {
+  if (LevelWiseCheckPoint::instance) Show(LevelWiseCheckPoint::instance->finishNewObj, false);
+  if (LevelMangere::instance) Show(LevelMangere::instance->fuelCane, true);
+  AlertNotifyFunc(" Find Fuel Cane Near to Road ");
+  Show(WorkerJoyStick, true);
+  Show(WorkerCam, true);
+  Show(ExcavatorInDriveMode, false);
+  Show(ExxcavatorTools, false);
+  Show(DrvCam, false);
+  Show(Worker, true);
+  Show(FillFulePop, false);
+}
+
+void GameMangere::WorkingManOff() {
+  Show(WorkerJoyStick, false);
+  Show(InDriveMode ? ExcavatorInDriveMode : ExxcavatorTools, true);
+  if (!GameObject::FindWithTag("Destructible") && LevelWiseCheckPoint::instance)
+    Show(LevelWiseCheckPoint::instance->finishNewObj, true);
+  Show(DrvCam, true);
+  Show(Worker, false);
+  Show(WorkerCam, false);
+  GamePause = false;
+}
+
+void GameMangere::WorkerControlsOn() {
+  Show(DrvCam, false);
+  Show(drvCanvas, true);
+  Show(WorkerJoyStick, true);
+  Show(ButtonControl, false);
+}
+
+void GameMangere::WorkingControlOff() {
+  Show(WorkerJoyStick, false);
+  Show(WorkerCam1, false);
+  Show(ButtonControl, true);
+  Show(DrvCam, true);
+}
+
+// ---- HUD buttons
+
+void GameMangere::Pause_function() {
+  AudioListener::volume = 0;  // before the click, so the pause is silent
+  Click();
+  GamePause = true;
+  if (GamePlaySoung) GamePlaySoung->mute = true;
+  Show(PausePanel, true);
+  if (AdShowInterstitial::instance) AdShowInterstitial::instance->Show_Interstitial(true);
+  Time::timeScale = 0;
+}
+
+void GameMangere::Resume_function() {
+  Show(PausePanel, false);
+  if (!isEnter) {
+    // The level's outcome is on screen: closing the pause panel must not restart time under it.
+    Click();
+    return;
+  }
+  AudioListener::volume = 1;
+  Click();
+  if (GamePlaySoung) GamePlaySoung->mute = false;
+  GamePause = false;
+  if (SideBannerAds::Instance) SideBannerAds::Instance->HideBannerMRECT();
+  ShowStandardBanner();
+  Time::timeScale = 1;
+}
+
+void GameMangere::RePlay_function() {
+  Click();
+  if (GamePlaySoung) GamePlaySoung->mute = false;
+  GamePause = false;
+  AudioListener::volume = 1;
+  if (SideBannerAds::Instance) SideBannerAds::Instance->HideBannerMRECT();
+  Engine::Get().scenes().LoadSceneAsync("gameplay");
+  Time::timeScale = 1;
+}
+
+void GameMangere::MainMenu_function() {
+  Click();
+  if (GamePlaySoung) GamePlaySoung->mute = false;
+  GamePause = false;
+  if (SideBannerAds::Instance) SideBannerAds::Instance->HideBannerMRECT();
+  AudioListener::volume = 1;
+  Engine::Get().scenes().LoadSceneAsync("Mainmenu");
+  Time::timeScale = 1;
+}
+
+void GameMangere::NextLevel_function() {
+  AudioListener::volume = 1;
+  Time::timeScale = 1;
+  if (SideBannerAds::Instance) SideBannerAds::Instance->HideBannerMRECT();
+  Click();
+  if (GamePlaySoung) GamePlaySoung->mute = false;
+  GamePause = false;
+  if (Prefs::GetInt(keys::kOneTimeVideo) == 1) {
+    Engine::Get().scenes().LoadSceneAsync("Mainmenu");
+    return;
+  }
+  Prefs::SetInt(keys::kPlayLevelNumber, std::min(Level() + 1, kFinalLevel));
+  Engine::Get().scenes().LoadSceneAsync("gameplay");
+}
+
+void GameMangere::DumperControlUp(bool name) {
+  if (upBtnAnim) upBtnAnim->SetEnabled(!name);
+  if (DumperToolWorking::instance) DumperToolWorking::instance->Up = name;
+}
+
+void GameMangere::DumperControldwon(bool name) {
+  if (DumperToolWorking::instance) DumperToolWorking::instance->Dwon = name;
+}
+
+void GameMangere::Button(std::string My_Control) {
+  if (My_Control == "steering") {
+    SteeringSettings::steeringWheel = true;
+    SteeringSettings::accelerometer = false;
+  } else if (My_Control == "tilt") {
+    SteeringSettings::accelerometer = true;
+    SteeringSettings::steeringWheel = false;
+  } else if (My_Control == "LftRigjtBtns") {
+    SteeringSettings::steeringWheel = false;
+    SteeringSettings::accelerometer = false;
+  }
+  Click();
+}
+
+void GameMangere::SkipCutScene() {
+  Click();
+  if (CutSceneManager::instance) CutSceneManager::instance->ControlsActive();
+  else spdlog::warn("no cut scene to skip");
+  Show(cutSceneObject, false);
+}
+
+void GameMangere::SkipCutSceneVideoReward() {
+  Click();
+  if (!AdService::IsRewardedVideoAvailable()) {
+    Toast::Show(" Connection Error ", 3.5f);
+    return;
+  }
+  Ref<GameMangere> self = this;
+  AdService::ShowRewardedVideo([self](bool completed, std::string) {
+    // The video may close after the scene has gone; the hand-over itself runs once per level.
+    if (completed && self) self->SkipCutScene();
+  });
+}
+
+// ---- level end
+
+void GameMangere::LevelComplete() {
+  int level = Level();
+  if (IsOneOf(level, {5, 10, 16, 17, 20})) {
+    if (GameObject::FindWithTag("Destructible")) return;
+    LevelDone = true;
+    if (!oneTimeEnter) {
+      AlertNotifyFunc("Now Find Parking And Park");
+      if (LevelWiseCheckPoint::instance) Show(LevelWiseCheckPoint::instance->finishNewObj, true);
+      oneTimeEnter = true;
+    }
+  } else if (IsOneOf(level, {1, 2, 3, 4, 7, 9, 12, 13, 14, 15, 18, 19})) {
+    if (!TaskComplete) return;
+    StartRoutine(SomeWait());
+    LevelDone = true;
+  } else if (IsOneOf(level, {8, 11})) {
+    StartRoutine(SomeWait());
+    LevelDone = true;
+  }
+}
+
+Routine GameMangere::SomeWait() {
+  if (!soundOnetime) {
+    if (GPSoundsManaging::instance) GPSoundsManaging::instance->PlayShortClipsFunc(false, GPSoundsManaging::instance->winClip);
+    soundOnetime = true;
+    if (Level() != 2) {
+      if (PlayerTriggerHandling::instance) PlayerTriggerHandling::instance->StopVehicleAndCamActivate();
+      else spdlog::warn("no vehicle to show the finish camera of");
+    }
+  }
+  co_await WaitForSeconds(5.0f);
+  LevelWin();
+}
+
+void GameMangere::LevelWin() {
+  GamePause = true;
+  LevelDone = true;
+  if (GamePlaySoung) GamePlaySoung->mute = true;
+  Show(finishPanelImg, false);
+  int level = Level();
+  if (level == kFinalLevel) {
+    if (!isEnter) {
+      Time::timeScale = 0;
+      return;
+    }
+    Show(finishLevelPanel, true);
+  } else {
+    Show(FailCompletePanel, true);
+    Show(restartButton, false);
+    if (BgPanel) BgPanel->sprite = CompletePanel;
+    if (!isEnter) {
+      Time::timeScale = 0;
+      return;
+    }
+    int mode = Prefs::GetInt(keys::kModeNo);
+    std::string unlockKey = keys::UnLockLevel(mode);
+    int counter = Prefs::GetInt(unlockKey);
+    if (Prefs::GetInt(keys::kFromWatchVideo) + 1 == level && Prefs::GetInt(keys::kOneTimeVideo) == 0) {
+      // Continue from the highest level won, but never from a level that does not exist.
+      Prefs::SetInt(keys::kPlayLevelNumber, std::clamp(counter, keys::kFirstLevel, keys::kLastLevel));
+      Prefs::SetInt(keys::kOneTimeVideo, 1);
+    } else if (counter < level) {
+      Prefs::SetInt(unlockKey, counter + 1);
+    }
+    int now = Level();
+    if (IsOneOf(now, {2, 5, 8, 12, 15}) && Prefs::GetInt(keys::kRateme) != 1) {
+      if (InAppReviewHandling::instance) InAppReviewHandling::instance->StartRoutine(InAppReviewHandling::instance->INAPPReviewRequestFunc());
+      else spdlog::info("no review service: request skipped");
+    }
+    Prefs::SetInt(keys::kGameCash, Prefs::GetInt(keys::kGameCash) + kRewardCash);
+    StartRoutine(RewardCounting());
+    ShowPlayTime();
+  }
+  if (AdShowInterstitial::instance) AdShowInterstitial::instance->Show_Interstitial(true);
+  isEnter = false;
+  Time::timeScale = 0;
+}
+
+Routine GameMangere::RewardCounting() {
+  co_await WaitForSecondsRealtime(1.0f);
+  if (GPSoundsManaging::instance) GPSoundsManaging::instance->PlayShortClipsFunc(true, GPSoundsManaging::instance->countingClip);
+  int n = 0;
+  while (n < kRewardCash) {
+    if (TotalCash) TotalCash->text = std::to_string(n);
+    co_await WaitForSecondsRealtime(0.005f);
+    n += kCountingStep;
+  }
+  if (GPSoundsManaging::instance && GPSoundsManaging::instance->generalSource)
+    GPSoundsManaging::instance->generalSource->Stop();
+  if (TotalCash) TotalCash->text = std::to_string(kRewardCash);
+  AudioListener::volume = 0;
+  ShowRateUs();
+}
+
+std::string GameMangere::PlayTimeText(float seconds) {
+  int t = static_cast<int>(seconds);  // toward zero
+  return std::to_string(t / 60) + ":" + std::to_string(t % 60);
+}
+
+void GameMangere::ShowPlayTime() {
+  if (TotalTime) TotalTime->text = PlayTimeText(total_time);
+}
+
+void GameMangere::TimeUp() {
+  Time::timeScale = 0;
+  GamePause = true;
+  if (GamePlaySoung) GamePlaySoung->mute = true;
+  ShowPlayTime();
+  if (TotalCash) TotalCash->text = "0";
+  if (Reward) Reward->text = "000";
+  if (BgPanel) BgPanel->sprite = TimeUpPanel;
+  if (restartButton && NextButton) restartButton->transform().SetPosition(NextButton->transform().position());
+  Show(NextButton, false);
+  Show(rewardedBtn, false);
+  Show(FailCompletePanel, true);
+  if (isEnter) {
+    if (AdShowInterstitial::instance) AdShowInterstitial::instance->Show_Interstitial(true);
+    isEnter = false;
+    if (GPSoundsManaging::instance) GPSoundsManaging::instance->PlayShortClipsFunc(false, GPSoundsManaging::instance->failClip);
+  }
+}
+
+void GameMangere::RateGame(std::string name) {
+  if (name == "yes") {
+    Prefs::SetInt(keys::kRateme, 1);
+    UrlOpener::Open(Settings::Get("links", "gameStorePage"));
+    Show(RateUsPanel, false);
+  } else if (name == "no") {
+    Show(RateUsPanel, false);
+  }
+}
+
+void GameMangere::OKBtnFinishLevelPanel() {
+  Show(finishLevelPanel, false);
+  Click();
+  if (GamePlaySoung) GamePlaySoung->mute = false;
+  GamePause = false;
+  if (SideBannerAds::Instance) SideBannerAds::Instance->HideBannerMRECT();
+  if (AdService::IsInterstitialAvailable()) AdService::ShowInterstitial();
+  Engine::Get().scenes().LoadSceneAsync("Mainmenu");
+  Time::timeScale = 1;
+}
+
+void GameMangere::RewardedDoubleCash() {
+  Click();
+  if (!AdService::IsRewardedVideoAvailable()) {
+    Toast::Show(" Connection Error ", 3.5f);
+    return;
+  }
+  Ref<GameMangere> self = this;
+  AdService::ShowRewardedVideo([self](bool completed, std::string) {
+    if (!completed || !self) return;
+    Prefs::SetInt(keys::kGameCash, Prefs::GetInt(keys::kGameCash) + kRewardCash);
+    if (self->TotalCash) self->TotalCash->text = std::to_string(2 * kRewardCash);
+    Show(self->rewardedBtn, false);
+  });
+}
+
+void GameMangere::ShowRateUs() {
+  // Ask for a rating after a few wins that have no store review request of their own.
+  if (Prefs::GetInt(keys::kRateme) == 1) return;
+  if (IsOneOf(Level(), {3, 7, 11, 16})) Show(RateUsPanel, true);
+}
+
+}  // namespace gw
+
+using gw::GameMangere;
+GW_REGISTER_COMPONENT(GameMangere)
