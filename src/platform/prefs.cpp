@@ -1,0 +1,272 @@
+#include "platform/prefs.h"
+
+#include "platform/log.h"
+#include "platform/paths.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <memory>
+#include <system_error>
+#include <vector>
+
+namespace gw {
+namespace fs = std::filesystem;
+namespace {
+
+// The exact text SQLite keeps in sqlite_schema; any other schema is not ours.
+// BINARY collation keeps "ModeNo" and "modeno" apart; STRICT refuses non-integer values.
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs (key TEXT NOT NULL PRIMARY KEY COLLATE BINARY, value INTEGER NOT NULL) "
+    "STRICT, WITHOUT ROWID";
+
+struct DbCloser {
+  void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+struct StatementFinalizer {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Db = std::unique_ptr<sqlite3, DbCloser>;
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// Declared db first so the statements are finalized before the connection closes.
+struct Store {
+  Db db;
+  Statement get, set, has, deleteAll, all;
+};
+
+std::unique_ptr<Store> store;
+
+struct Problem {
+  int code = SQLITE_OK;
+  std::string message;
+};
+
+bool Fail(sqlite3* db, int code, Problem& problem) {
+  problem = {code, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
+  return false;
+}
+
+Statement Prepare(sqlite3* db, const char* sql, Problem& problem) {
+  sqlite3_stmt* raw = nullptr;
+  const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+  Statement statement(raw);
+  if (rc != SQLITE_OK) {
+    Fail(db, rc, problem);
+    statement.reset();
+  }
+  return statement;
+}
+
+// Runs sql to the end, collecting the first column of every row as text.
+bool Run(sqlite3* db, const char* sql, std::vector<std::string>& rows, Problem& problem) {
+  Statement statement = Prepare(db, sql, problem);
+  if (!statement) return false;
+  int rc;
+  while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+    const auto* text = sqlite3_column_text(statement.get(), 0);
+    rows.emplace_back(text != nullptr ? reinterpret_cast<const char*>(text) : "");
+  }
+  return rc == SQLITE_DONE || Fail(db, rc, problem);
+}
+
+bool Run(sqlite3* db, const char* sql, Problem& problem) {
+  std::vector<std::string> ignored;
+  return Run(db, sql, ignored, problem);
+}
+
+bool CheckOrCreateSchema(sqlite3* db, Problem& problem) {
+  std::vector<std::string> integrity;
+  if (!Run(db, "PRAGMA integrity_check", integrity, problem)) return false;
+  if (integrity != std::vector<std::string>{"ok"}) {
+    problem = {SQLITE_CORRUPT, "integrity check failed: " + (integrity.empty() ? "" : integrity[0])};
+    return false;
+  }
+  std::vector<std::string> schema;
+  if (!Run(db, "SELECT sql FROM sqlite_schema", schema, problem)) return false;
+  if (schema.empty()) return Run(db, kCreateTable, problem);
+  if (schema != std::vector<std::string>{kCreateTable}) {
+    problem = {SQLITE_CORRUPT, "not a groundwork save store (other tables)"};
+    return false;
+  }
+  return true;
+}
+
+std::unique_ptr<Store> TryOpen(const std::string& file, Problem& problem) {
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  auto opened = std::make_unique<Store>();
+  opened->db.reset(raw);
+  sqlite3* db = opened->db.get();
+  if (rc != SQLITE_OK) {
+    Fail(db, rc, problem);
+    return nullptr;
+  }
+  // A second copy of the game may hold the lock for a moment.
+  sqlite3_busy_timeout(db, 5000);
+  if (!CheckOrCreateSchema(db, problem)) return nullptr;
+  // WAL with synchronous=FULL: a commit is one append to the log plus one fsync, so a
+  // SetInt that returned survives a kill and a power cut. A rollback journal would pay
+  // several fsyncs and a journal file created and deleted on every single write.
+  if (!Run(db, "PRAGMA journal_mode=WAL", problem) || !Run(db, "PRAGMA synchronous=FULL", problem)) {
+    return nullptr;
+  }
+  opened->get = Prepare(db, "SELECT value FROM prefs WHERE key = ?1", problem);
+  opened->set = Prepare(db,
+      "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+      "ON CONFLICT (key) DO UPDATE SET value = excluded.value", problem);
+  opened->has = Prepare(db, "SELECT 1 FROM prefs WHERE key = ?1", problem);
+  opened->deleteAll = Prepare(db, "DELETE FROM prefs", problem);
+  opened->all = Prepare(db, "SELECT key, value FROM prefs", problem);
+  if (!opened->get || !opened->set || !opened->has || !opened->deleteAll || !opened->all) return nullptr;
+  return opened;
+}
+
+bool IsLockConflict(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// Renames file (and SQLite's side files) out of the way; returns the new name, or empty.
+fs::path MoveAside(const fs::path& file) {
+  const std::string base = file.string() + ".corrupt-" + std::to_string(std::time(nullptr));
+  std::string target = base;
+  std::error_code error;
+  for (int n = 1; fs::exists(fs::symlink_status(target, error)); ++n) target = base + "-" + std::to_string(n);
+  fs::rename(file, target, error);
+  if (error) {
+    log::Error("cannot move {} aside: {}", file.string(), error.message());
+    return {};
+  }
+  for (const char* side : {"-wal", "-shm", "-journal"}) {
+    const fs::path sideFile = file.string() + side;
+    if (fs::exists(fs::symlink_status(sideFile, error))) fs::rename(sideFile, target + side, error);
+  }
+  return target;
+}
+
+std::unique_ptr<Store> OpenInMemory() {
+  Problem problem;
+  auto opened = TryOpen(":memory:", problem);
+  if (!opened) log::Error("cannot open an in-memory save store: {}", problem.message);
+  return opened;
+}
+
+// Steps a cached statement and leaves it reset for its next use.
+class Step {
+ public:
+  explicit Step(sqlite3_stmt* statement) : statement_(statement) {}
+  ~Step() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+  }
+  Step(const Step&) = delete;
+  Step& operator=(const Step&) = delete;
+
+  void Bind(int index, const std::string& text) {
+    sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  }
+  void Bind(int index, int value) { sqlite3_bind_int(statement_, index, value); }
+
+  // SQLITE_ROW, SQLITE_DONE, or an error code (already logged).
+  int Next(const char* what) {
+    const int rc = sqlite3_step(statement_);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+      log::Error("save store: {} failed: {}", what, sqlite3_errmsg(sqlite3_db_handle(statement_)));
+    }
+    return rc;
+  }
+
+ private:
+  sqlite3_stmt* statement_;
+};
+
+}  // namespace
+
+void Prefs::Open(const fs::path& file) {
+  Close();
+  std::error_code error;
+  if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
+  Problem problem;
+  store = TryOpen(file.string(), problem);
+  if (store) return;
+  if (IsLockConflict(problem.code)) {
+    log::Error("save store {} is locked by another program ({}); this run's progress will not be kept",
+               file.string(), problem.message);
+    store = OpenInMemory();
+    return;
+  }
+  if (!fs::exists(fs::symlink_status(file, error))) {
+    log::Error("cannot create save store {} ({}); this run's progress will not be kept", file.string(),
+               problem.message);
+    store = OpenInMemory();
+    return;
+  }
+  const fs::path aside = MoveAside(file);
+  if (aside.empty()) {
+    log::Error("save store {} is unusable ({}); this run's progress will not be kept", file.string(),
+               problem.message);
+    store = OpenInMemory();
+    return;
+  }
+  log::Error("save store {} is unusable ({}); moved it to {} and starting a fresh store", file.string(),
+             problem.message, aside.string());
+  store = TryOpen(file.string(), problem);
+  if (!store) {
+    log::Error("cannot create a fresh save store {} ({}); this run's progress will not be kept",
+               file.string(), problem.message);
+    store = OpenInMemory();
+  }
+}
+
+void Prefs::OpenDefault() { Open(paths::DataDir() / "prefs.sqlite"); }
+
+void Prefs::Close() { store.reset(); }
+
+int Prefs::GetInt(const std::string& key) {
+  if (!store) return 0;
+  Step step(store->get.get());
+  step.Bind(1, key);
+  return step.Next("read") == SQLITE_ROW ? sqlite3_column_int(store->get.get(), 0) : 0;
+}
+
+void Prefs::SetInt(const std::string& key, int value) {
+  if (!store) {
+    log::Error("save store not open; {} = {} is lost", key, value);
+    return;
+  }
+  Step step(store->set.get());
+  step.Bind(1, key);
+  step.Bind(2, value);
+  step.Next("write");
+}
+
+bool Prefs::HasKey(const std::string& key) {
+  if (!store) return false;
+  Step step(store->has.get());
+  step.Bind(1, key);
+  return step.Next("lookup") == SQLITE_ROW;
+}
+
+void Prefs::DeleteAll() {
+  if (!store) return;
+  Step step(store->deleteAll.get());
+  step.Next("delete all");
+}
+
+std::map<std::string, int> Prefs::All() {
+  std::map<std::string, int> entries;
+  if (!store) return entries;
+  sqlite3_stmt* statement = store->all.get();
+  Step step(statement);
+  while (step.Next("list") == SQLITE_ROW) {
+    const auto* key = static_cast<const char*>(sqlite3_column_blob(statement, 0));
+    const int size = sqlite3_column_bytes(statement, 0);
+    entries.emplace(std::string(key != nullptr ? key : "", static_cast<size_t>(size)),
+                    sqlite3_column_int(statement, 1));
+  }
+  return entries;
+}
+
+}  // namespace gw
+
