@@ -23,7 +23,7 @@ float WrapAngle360(float degrees) {
   if (r < 0) r += 360.0f;
   if (r >= 360.0f) r -= 360.0f;
   // Snap values that are a hair below a whole turn, so 359.99999 reads as 0.
-  if (360.0f - r < 1e-4f) r = 0;
+  if (360.0f - r < 1e-4f || r == 0) r = 0;  // also turns -0 into 0
   return r;
 }
 

@@ -85,12 +85,17 @@ void LoadContext::Defer(std::function<void(LoadContext&)> step) {
 
 void LoadContext::RunDeferred() {
   if (!deferred) return;
+  // Each entry holds a context that points back at this list: always empty it, also when a
+  // step refuses the file, or the list would keep itself alive.
+  struct Clear {
+    Deferred& list;
+    ~Clear() { list.clear(); }
+  } clear{*deferred};
   // Steps may defer more (a prefab template loaded late); run until none are left.
   for (size_t i = 0; i < deferred->size(); ++i) {
     auto [where, step] = (*deferred)[i];
     step(where);
   }
-  deferred->clear();
 }
 
 GameObject* LoadContext::ResolveObject(const std::string& path) const {

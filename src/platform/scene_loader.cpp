@@ -256,6 +256,7 @@ GameObject* SceneLoader::PrefabTemplate(const std::string& name, std::string* er
     cache[name] = SharedOf(go);
     return go;
   } catch (const LoadError& e) {
+    ctx.deferred->clear();  // its entries point back at it
     if (error) *error = e.what();
     spdlog::error("prefab refused: {}", e.what());
     return nullptr;
@@ -297,6 +298,7 @@ GameObject* SceneLoader::BuildInactive(const json& doc, const std::string& label
     ctx.RunDeferred();
     return holder;
   } catch (const LoadError& e) {
+    ctx.deferred->clear();  // its entries point back at it
     if (error) *error = templateFailed ? templateError : e.what();
     engine.DestroyImmediate(holder);
     return nullptr;
