@@ -3,6 +3,7 @@
 #include <chrono>
 #include <iostream>
 
+#include "app/autopilot.h"
 #include "app/subsystems.h"
 #include "level/level_keys.h"
 #include "platform/engine.h"
@@ -77,6 +78,16 @@ int RunApp(const AppOptions& o) {
     engine.AddSubsystem(std::make_unique<ScriptRunner>(std::move(commands), std::cout));
   }
 
+  Autopilot* autopilot = nullptr;
+  if (o.autopilot) {
+    if (!o.level) {
+      log::Error("--autopilot plays a level: give --level N --mode M");
+      return 2;
+    }
+    // Generous: the longest delivery takes about a minute of play.
+    autopilot = engine.AddSubsystem(std::make_unique<Autopilot>(*o.level, *o.mode, 600.0));
+  }
+
   if (!LoadFirstScene(engine, o, &error)) {
     log::Error("cannot start: {}", error);
     return 1;
@@ -92,9 +103,13 @@ int RunApp(const AppOptions& o) {
       last = now;
     }
     engine.Step(dt);
-    subsystems.Present();
   }
   int status = subsystems.Finish();
+  if (autopilot) {
+    if (!autopilot->finished()) autopilot->Stop("the run ended before the level did");
+    std::cout << autopilot->Report() << std::endl;
+    if (!autopilot->won()) status = status ? status : 3;
+  }
 
   engine.SendApplicationQuit();
   if (o.printPrefs) std::cout << json(Prefs::All()).dump() << std::endl;

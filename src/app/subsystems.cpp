@@ -1,18 +1,54 @@
 #include "app/subsystems.h"
 
+#include <stdexcept>
+
+#include "platform/audio/audio_subsystem.h"
+#include "platform/input/desktop_input.h"
 #include "platform/log.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/renderer.h"
+#include "platform/render/window_subsystem.h"
+#include "platform/script.h"
+#include "platform/services/url_opener.h"
+#include "platform/ui/ui_system.h"
 
 namespace gw {
 
-Subsystems::Subsystems(Engine& engine, const AppOptions& options) : engine_(engine), options_(options) {}
-
-void Subsystems::Present() {}
+Subsystems::Subsystems(Engine& engine, const AppOptions& options) : options_(options) {
+  engine.AddSubsystem(std::make_unique<PhysicsWorld>());
+  bool draws = !options.headless || !options.screenshot.empty();
+  if (draws) {
+    WindowOptions wo;
+    wo.offscreen = options.headless;
+    try {
+      window_ = engine.AddSubsystem(std::make_unique<WindowSubsystem>(wo));
+      renderer_ = engine.AddSubsystem(std::make_unique<Renderer>(window_->window()));
+    } catch (const std::runtime_error& e) {
+      log::Error("no window or drawing: {}", e.what());
+      ok_ = false;
+      return;
+    }
+  }
+  UiSystem* ui = engine.AddSubsystem(std::make_unique<UiSystem>());
+  ScriptRunner::SetClickHandler([](const std::string& path, std::string* error) { return UiClick(path, error); });
+  if (!options.headless) {
+    DesktopInput* input = engine.AddSubsystem(std::make_unique<DesktopInput>(ControlsMap::LoadInstalled()));
+    window_->AddEventListener([input](const SDL_Event& e) { input->HandleEvent(e); });
+    window_->AddEventListener([ui](const SDL_Event& e) { ui->HandleEvent(e); });
+    engine.AddSubsystem(AudioSubsystem::Device());
+    UrlOpener::SetLaunching(true);
+  } else {
+    engine.AddSubsystem(AudioSubsystem::Silent());
+  }
+}
 
 int Subsystems::Finish() {
-  if (!options_.screenshot.empty()) {
-    log::Error("--screenshot needs the renderer, which this build does not have yet");
+  if (options_.screenshot.empty()) return 0;
+  if (!renderer_ || !renderer_->CaptureToPng(options_.screenshot)) {
+    log::Error("could not save the screenshot {}", options_.screenshot);
     return 1;
   }
+  log::Info("screenshot saved to {}", options_.screenshot);
   return 0;
 }
 

@@ -1,23 +1,25 @@
 #pragma once
-// Which engine services a run gets: a window, drawing and sound when it has a screen; a silent
-// world when headless (with offscreen drawing only when a screenshot is asked for).
+// Which engine services a run gets: a window, drawing, desktop input and sound when it has a
+// screen; a silent world when headless, drawn offscreen only when a screenshot is asked for.
 #include "app/options.h"
 #include "platform/engine.h"
 
 namespace gw {
 
+class Renderer;
+class WindowSubsystem;
+
 class Subsystems {
  public:
   Subsystems(Engine& engine, const AppOptions& options);
   bool ok() const { return ok_; }
-  // Shows the finished frame (windowed runs).
-  void Present();
   // Takes the requested screenshot; returns the exit status the run ends with.
   int Finish();
 
  private:
-  Engine& engine_;
   const AppOptions& options_;
+  WindowSubsystem* window_ = nullptr;
+  Renderer* renderer_ = nullptr;
   bool ok_ = true;
 };
 
