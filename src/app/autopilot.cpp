@@ -6,6 +6,7 @@
 #include "platform/input.h"
 #include "platform/time.h"
 #include "platform/ui/ui_system.h"
+#include "platform/vehicle/vehicle_controller.h"
 #include "tasks/checkpoint_chain.h"
 #include "tasks/task_zone.h"
 
@@ -82,9 +83,14 @@ void Autopilot::Drive(GameObject* machine, const Vector3& target) {
     }
   }
   bool sharp = std::abs(error) > 60;
-  Input::SetButton("Throttle", !reversing);
+  // Ease off for a turn the way a driver would: the sharper the turn, the lower the speed.
+  float speed = 0;
+  if (auto* vc = machine->GetComponent<VehicleController>()) speed = std::abs(vc->speedKmh());
+  float wanted = std::abs(error) > 45 ? 10 : std::abs(error) > 20 ? 18 : 1000;
+  bool tooFast = !reversing && speed > wanted;
+  Input::SetButton("Throttle", !reversing && !tooFast);
   Input::SetButton("Reverse", reversing);
-  Input::SetButton("Brake", false);
+  Input::SetButton("Brake", tooFast && speed > wanted + 6);
   // Backing up, steer the other way to swing the nose round.
   float steer = reversing ? -error : error;
   Input::SetButton("Left", steer < -kSteerDeadband || (sharp && steer < 0));

@@ -100,6 +100,7 @@ void LoadContext::RunDeferred() {
 
 GameObject* LoadContext::ResolveObject(const std::string& path) const {
   if (path == ".") return self;
+  if (path == "^") return fileRoot;
   if (path.rfind("./", 0) == 0) {
     Transform* t = self ? self->transform().Find(path.substr(2)) : nullptr;
     return t ? t->gameObject() : nullptr;

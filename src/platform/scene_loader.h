@@ -11,7 +11,7 @@
 //                { "name": "Wall", "prefab": "brick", "repeat": { "count": [10, 4, 1], "spacing": [0.5, 0.25, 0.25] } } ] }
 //
 // References: "/A/B" from the scene root, "B/C" from the root of the file (a prefab's own root),
-// "." the object itself, "./C" below it, "path:Type" a component, "prefab:name" a prefab template.
+// "^" the root of the file, "." the object itself, "./C" below it, "path:Type" a component, "prefab:name" a prefab template.
 #include <filesystem>
 #include <string>
 
