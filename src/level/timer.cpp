@@ -14,7 +14,6 @@ Timer* Timer::instance = nullptr;
 void Timer::Describe(Reflection<Timer>& r) {
   r.field("LevelTime", &Timer::LevelTime)
       .field("timerText", &Timer::timerText)
-      .field("timerBox", &Timer::timerBox)
       .field("tempTime", &Timer::tempTime)
       .field("sec", &Timer::sec)
       .field("Second", &Timer::Second)
@@ -33,13 +32,16 @@ void Timer::Start() {
   one_Time = true;
   Missionfail = false;
   remaining_ = static_cast<float>(tempTime);
-  if (timerBox) timerBox->SetActive(tempTime > 0);
   ShowRemaining();
 }
 
 void Timer::Update() {
-  if (tempTime <= 0 || Missionfail) return;
   GameMangere* gm = GameMangere::instance;
+  if (tempTime <= 0) {
+    if (gm && timerText) timerText->text = Clock(static_cast<int>(gm->total_time_seconds()));
+    return;
+  }
+  if (Missionfail) return;
   // The clock stops once the job is done or the game is paused (the scaled step is 0 then).
   if (gm && (gm->LevelDone || gm->outcomeShown())) return;
   remaining_ = std::max(0.0f, remaining_ - Time::deltaTime);
@@ -51,11 +53,15 @@ void Timer::Update() {
   }
 }
 
+std::string Timer::Clock(int seconds) {
+  return std::to_string(seconds / 60) + ":" + (seconds % 60 < 10 ? "0" : "") + std::to_string(seconds % 60);
+}
+
 void Timer::ShowRemaining() {
   int left = static_cast<int>(std::ceil(remaining_));
   mints = left / 60;
   Second = left % 60;
-  if (timerText && tempTime > 0) timerText->text = std::to_string(mints) + ":" + (Second < 10 ? "0" : "") + std::to_string(Second);
+  if (timerText && tempTime > 0) timerText->text = Clock(left);
 }
 
 void Timer::OnDestroy() {

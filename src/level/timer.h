@@ -1,6 +1,7 @@
 #pragma once
 // An optional time limit per level: a level whose entry in `LevelTime` is above 0 counts down
-// that many seconds of play on the HUD and ends with the time-up panel at zero.
+// that many seconds of play on the HUD and ends with the time-up panel at zero. Without a limit
+// the HUD label shows the time played instead.
 #include <vector>
 
 #include "platform/behaviour.h"
@@ -16,7 +17,6 @@ class Timer : public Behaviour {
 
   std::vector<int> LevelTime = std::vector<int>(20, 0);  // seconds; 0 = no limit
   Ref<Text> timerText;                                   // the HUD's countdown label
-  Ref<GameObject> timerBox;                              // shown only when the level has a limit
 
   int tempTime = 0;
   int sec = 30;
@@ -33,6 +33,7 @@ class Timer : public Behaviour {
   float remaining() const { return tempTime > 0 ? remaining_ : -1; }
 
  private:
+  static std::string Clock(int seconds);  // "m:ss"
   void ShowRemaining();
   float remaining_ = 0;
 };
