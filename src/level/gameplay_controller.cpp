@@ -376,17 +376,22 @@ void GameMangere::SkipCutScene() {
   Show(cutSceneObject, false);
 }
 
-void GameMangere::SkipCutSceneVideoReward() {
+void GameMangere::WatchRewardedVideo(std::function<void(GameMangere&)> onCompleted) {
   Click();
   if (!AdService::IsRewardedVideoAvailable()) {
     Toast::Show(" Connection Error ", 3.5f);
     return;
   }
+  // The video may close after the scene has gone: then there is nobody left to reward.
   Ref<GameMangere> self = this;
-  AdService::ShowRewardedVideo([self](bool completed, std::string) {
-    // The video may close after the scene has gone; the hand-over itself runs once per level.
-    if (completed && self) self->SkipCutScene();
+  AdService::ShowRewardedVideo([self, onCompleted](bool completed, std::string) {
+    if (completed && self) onCompleted(*self);
   });
+}
+
+void GameMangere::SkipCutSceneVideoReward() {
+  // The hand-over itself runs once per level, however late the video closes.
+  WatchRewardedVideo([](GameMangere& gm) { gm.SkipCutScene(); });
 }
 
 // ---- level end
@@ -534,17 +539,10 @@ void GameMangere::OKBtnFinishLevelPanel() {
 }
 
 void GameMangere::RewardedDoubleCash() {
-  Click();
-  if (!AdService::IsRewardedVideoAvailable()) {
-    Toast::Show(" Connection Error ", 3.5f);
-    return;
-  }
-  Ref<GameMangere> self = this;
-  AdService::ShowRewardedVideo([self](bool completed, std::string) {
-    if (!completed || !self) return;
+  WatchRewardedVideo([](GameMangere& gm) {
     Prefs::SetInt(keys::kGameCash, Prefs::GetInt(keys::kGameCash) + kRewardCash);
-    if (self->TotalCash) self->TotalCash->text = std::to_string(2 * kRewardCash);
-    Show(self->rewardedBtn, false);
+    if (gm.TotalCash) gm.TotalCash->text = std::to_string(2 * kRewardCash);
+    Show(gm.rewardedBtn, false);
   });
 }
 

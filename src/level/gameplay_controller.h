@@ -2,6 +2,7 @@
 // The play scene's controller: prepares the HUD and environment for the level and mode, keeps
 // the play time, types notifications, switches between driving and walking, serves the HUD
 // buttons, and ends the level (win, final level, time up) with its rewards.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +99,8 @@ class GameMangere : public Behaviour {
 
  private:
   Routine NotifyTxtCharbyChar(std::string notifyStr);
+  // Click, then a rewarded video; the toast when none is ready.
+  void WatchRewardedVideo(std::function<void(GameMangere&)> onCompleted);
   Routine RewardCounting();
   void ShowPlayTime();
   void ShowStandardBanner();

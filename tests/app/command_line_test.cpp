@@ -10,14 +10,6 @@ namespace {
 
 using nlohmann::json;
 
-std::vector<json> JsonLines(const std::string& out) {
-  std::vector<json> lines;
-  std::istringstream in(out);
-  for (std::string l; std::getline(in, l);)
-    if (!l.empty() && l[0] == '{') lines.push_back(json::parse(l));
-  return lines;
-}
-
 TEST(CommandLine, RefusesLevelsAndModesOutsideTheGame) {
   auto dir = FreshDir("gw_cli_refuse");
   for (const char* args : {"--level 0 --mode 0", "--level 21 --mode 1", "--level 3 --mode 2", "--level 3",

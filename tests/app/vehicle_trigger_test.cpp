@@ -12,14 +12,6 @@ namespace {
 
 using nlohmann::json;
 
-std::vector<json> JsonLines(const std::string& out) {
-  std::vector<json> lines;
-  std::istringstream in(out);
-  for (std::string l; std::getline(in, l);)
-    if (!l.empty() && l[0] == '{') lines.push_back(json::parse(l));
-  return lines;
-}
-
 TEST(VehicleTriggerSample, HeldThrottleDrivesTheTruckIntoTheZone) {
   auto dir = FreshDir("gw_vehicle_trigger");
   std::string samples = std::string(GW_SOURCE_DIR) + "/samples/";

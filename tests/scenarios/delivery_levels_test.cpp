@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "app/run_binary.h"
 
@@ -24,10 +23,7 @@ TEST_P(DeliveryLevel, AutopilotWinsAndTheWinIsPaid) {
   RunResult r = RunGame("--headless --autopilot --print-prefs --level " + std::to_string(c.level) + " --mode " +
                         std::to_string(c.mode) + " --data-dir " + dir.string());
   json report, prefs;
-  std::istringstream in(r.out);
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] != '{') continue;
-    json j = json::parse(line);
+  for (const json& j : JsonLines(r.out)) {
     if (j.contains("won")) report = j;
     else if (j.contains("PlayLevelNumber")) prefs = j;
   }
