@@ -1,0 +1,183 @@
+#include "platform/render/primitives.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+
+namespace gw {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+struct Builder {
+  MeshData m;
+  unsigned Vertex(const Vector3& p, const Vector3& n, const Vector2& uv) {
+    m.vertices.push_back(p);
+    m.normals.push_back(n);
+    m.uvs.push_back(uv);
+    return static_cast<unsigned>(m.vertices.size() - 1);
+  }
+  // Winds the triangle outward, judged by the vertex normals.
+  void Triangle(unsigned a, unsigned b, unsigned c) {
+    const auto& v = m.vertices;
+    Vector3 face = glm::cross(v[b] - v[a], v[c] - v[a]);
+    if (glm::dot(face, m.normals[a] + m.normals[b] + m.normals[c]) < 0) std::swap(b, c);
+    m.indices.insert(m.indices.end(), {a, b, c});
+  }
+  void Quad(unsigned a, unsigned b, unsigned c, unsigned d) {
+    Triangle(a, b, c);
+    Triangle(a, c, d);
+  }
+};
+
+MeshData Box() {
+  Builder b;
+  for (int axis = 0; axis < 3; ++axis)
+    for (float sign : {-1.0f, 1.0f}) {
+      Vector3 n(0), u(0), v(0);
+      n[axis] = sign;
+      u[(axis + 1) % 3] = 0.5f;
+      v[(axis + 2) % 3] = 0.5f;
+      Vector3 c = n * 0.5f;
+      unsigned i0 = b.Vertex(c - u - v, n, {0, 0});
+      unsigned i1 = b.Vertex(c + u - v, n, {1, 0});
+      unsigned i2 = b.Vertex(c + u + v, n, {1, 1});
+      unsigned i3 = b.Vertex(c - u + v, n, {0, 1});
+      b.Quad(i0, i1, i2, i3);
+    }
+  return b.m;
+}
+
+MeshData Plane() {
+  Builder b;
+  Vector3 up(0, 1, 0);
+  unsigned i0 = b.Vertex({-5, 0, -5}, up, {0, 0});
+  unsigned i1 = b.Vertex({5, 0, -5}, up, {1, 0});
+  unsigned i2 = b.Vertex({5, 0, 5}, up, {1, 1});
+  unsigned i3 = b.Vertex({-5, 0, 5}, up, {0, 1});
+  b.Quad(i0, i1, i2, i3);
+  return b.m;
+}
+
+// A surface of revolution about y: rings of (radius, y, normal) from bottom to top.
+struct Ring {
+  float radius, y;
+  Vector2 normal;  // (outward, up)
+  float v;
+};
+
+void Lathe(Builder& b, const std::vector<Ring>& rings, int segments) {
+  std::vector<unsigned> prev;
+  for (size_t r = 0; r < rings.size(); ++r) {
+    std::vector<unsigned> row;
+    for (int s = 0; s <= segments; ++s) {
+      float a = 2 * kPi * static_cast<float>(s) / static_cast<float>(segments);
+      Vector3 dir(std::cos(a), 0, std::sin(a));
+      const Ring& ring = rings[r];
+      Vector3 n = glm::normalize(dir * ring.normal.x + Vector3(0, ring.normal.y, 0));
+      row.push_back(b.Vertex(dir * ring.radius + Vector3(0, ring.y, 0), n,
+                             {static_cast<float>(s) / static_cast<float>(segments), ring.v}));
+    }
+    if (!prev.empty())
+      for (int s = 0; s < segments; ++s) {
+        // Rings of radius zero make degenerate quads: keep only their real triangle.
+        if (rings[r - 1].radius > 0) b.Triangle(prev[s], prev[s + 1], row[s + 1]);
+        if (rings[r].radius > 0) b.Triangle(prev[s], row[s + 1], row[s]);
+      }
+    prev = std::move(row);
+  }
+}
+
+void Cap(Builder& b, float y, float radius, float up, int segments) {
+  Vector3 n(0, up, 0);
+  unsigned centre = b.Vertex({0, y, 0}, n, {0.5f, 0.5f});
+  unsigned first = 0;
+  for (int s = 0; s <= segments; ++s) {
+    float a = 2 * kPi * static_cast<float>(s) / static_cast<float>(segments);
+    unsigned i = b.Vertex({std::cos(a) * radius, y, std::sin(a) * radius}, n,
+                          {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+    if (s > 0) b.Triangle(centre, first, i);
+    first = i;
+  }
+}
+
+// Rings of a half-sphere of radius r centred at height y0, from its equator towards the pole.
+std::vector<Ring> Dome(float r, float y0, float up, int steps, float v0, float v1) {
+  std::vector<Ring> out;
+  for (int i = 0; i <= steps; ++i) {
+    float t = static_cast<float>(i) / static_cast<float>(steps);
+    float a = t * kPi / 2;
+    float radius = i == steps ? 0 : r * std::cos(a);  // the pole exactly, for the degenerate-quad test
+    out.push_back({radius, y0 + up * r * std::sin(a), {std::cos(a), up * std::sin(a)}, v0 + (v1 - v0) * t});
+  }
+  return out;
+}
+
+MeshData Sphere() {
+  Builder b;
+  std::vector<Ring> rings = Dome(0.5f, 0, -1, 8, 0.5f, 0);
+  std::reverse(rings.begin(), rings.end());
+  std::vector<Ring> top = Dome(0.5f, 0, 1, 8, 0.5f, 1);
+  rings.insert(rings.end(), top.begin() + 1, top.end());
+  Lathe(b, rings, 24);
+  return b.m;
+}
+
+MeshData Cylinder() {
+  Builder b;
+  Lathe(b, {{0.5f, -1, {1, 0}, 0}, {0.5f, 1, {1, 0}, 1}}, 24);
+  Cap(b, -1, 0.5f, -1, 24);
+  Cap(b, 1, 0.5f, 1, 24);
+  return b.m;
+}
+
+MeshData Capsule() {
+  Builder b;
+  std::vector<Ring> rings = Dome(0.5f, -0.5f, -1, 6, 0.25f, 0);
+  std::reverse(rings.begin(), rings.end());
+  std::vector<Ring> top = Dome(0.5f, 0.5f, 1, 6, 0.75f, 1);
+  rings.insert(rings.end(), top.begin(), top.end());
+  Lathe(b, rings, 24);
+  return b.m;
+}
+
+const std::map<std::string, std::shared_ptr<MeshData>>& All() {
+  static const std::map<std::string, std::shared_ptr<MeshData>> all = {
+      {"box", std::make_shared<MeshData>(Box())},           {"plane", std::make_shared<MeshData>(Plane())},
+      {"sphere", std::make_shared<MeshData>(Sphere())},     {"cylinder", std::make_shared<MeshData>(Cylinder())},
+      {"capsule", std::make_shared<MeshData>(Capsule())},
+  };
+  return all;
+}
+
+}  // namespace
+
+std::shared_ptr<MeshData> Primitives::Get(const std::string& name) {
+  auto it = All().find(name);
+  return it == All().end() ? nullptr : it->second;
+}
+
+std::string Primitives::NameOf(const MeshData* mesh) {
+  for (auto& [name, m] : All())
+    if (m.get() == mesh) return name;
+  return "";
+}
+
+void Primitives::CompleteNormals(MeshData& mesh) {
+  if (mesh.normals.size() != mesh.vertices.size()) {
+    mesh.normals.assign(mesh.vertices.size(), Vector3(0));
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+      unsigned a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+      Vector3 face = glm::cross(mesh.vertices[b] - mesh.vertices[a], mesh.vertices[c] - mesh.vertices[a]);
+      mesh.normals[a] += face;
+      mesh.normals[b] += face;
+      mesh.normals[c] += face;
+    }
+    for (auto& n : mesh.normals) n = glm::length(n) > 0 ? glm::normalize(n) : Vector3(0, 1, 0);
+  }
+  if (mesh.uvs.size() != mesh.vertices.size()) mesh.uvs.assign(mesh.vertices.size(), Vector2(0));
+}
+
+}  // namespace gw

@@ -1,0 +1,22 @@
+#pragma once
+// The built-in shapes, sized like the usual editor primitives: "box" 1×1×1, "sphere" 1 across,
+// "cylinder" and "capsule" 1 across and 2 tall (along y), "plane" 10×10 facing up; all centred
+// on the origin. Triangles wind so that cross(b − a, c − a) points out of the shape.
+#include <memory>
+#include <string>
+
+#include "platform/mesh_data.h"
+
+namespace gw {
+
+class Primitives {
+ public:
+  // One shared mesh per name; null for a name that is no primitive.
+  static std::shared_ptr<MeshData> Get(const std::string& name);
+  // The primitive's name, or "" for a mesh built elsewhere.
+  static std::string NameOf(const MeshData* mesh);
+  // Fills in normals (smooth, from the faces) and uvs (zero) where a mesh built in code has none.
+  static void CompleteNormals(MeshData& mesh);
+};
+
+}  // namespace gw

@@ -1,0 +1,79 @@
+#include "platform/render/procedural_texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace gw {
+
+namespace {
+
+constexpr int kSize = 64;
+
+PixelImage Make(const std::function<float(int x, int y)>& shade) {
+  PixelImage img;
+  img.width = img.height = kSize;
+  img.rgba.resize(kSize * kSize * 4);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      auto g = static_cast<uint8_t>(std::lround(255 * shade(x, y)));
+      uint8_t* p = &img.rgba[(y * kSize + x) * 4];
+      p[0] = p[1] = p[2] = g;
+      p[3] = 255;
+    }
+  return img;
+}
+
+// Value noise that wraps at the texture's edge, so the pattern tiles.
+float Lattice(int x, int y, int period) {
+  x = ((x % period) + period) % period;
+  y = ((y % period) + period) % period;
+  unsigned h = static_cast<unsigned>(x) * 374761393u + static_cast<unsigned>(y) * 668265263u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  return static_cast<float>((h ^ (h >> 16)) & 0xffff) / 65535.0f;
+}
+
+float ValueNoise(float x, float y, int period) {
+  int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+  float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
+  fx = fx * fx * (3 - 2 * fx);
+  fy = fy * fy * (3 - 2 * fy);
+  float a = Lattice(x0, y0, period), b = Lattice(x0 + 1, y0, period);
+  float c = Lattice(x0, y0 + 1, period), d = Lattice(x0 + 1, y0 + 1, period);
+  return (a + (b - a) * fx) + ((c + (d - c) * fx) - (a + (b - a) * fx)) * fy;
+}
+
+const std::map<std::string, PixelImage>& All() {
+  static const std::map<std::string, PixelImage> all = {
+      {"checker", Make([](int x, int y) { return ((x / 8 + y / 8) % 2) ? 1.0f : 0.7f; })},
+      {"stripes", Make([](int, int y) { return (y / 8) % 2 ? 1.0f : 0.55f; })},
+      {"noise", Make([](int x, int y) {
+         float n = 0, amplitude = 0.5f;
+         for (int octave = 0, cells = 4; octave < 4; ++octave, cells *= 2, amplitude *= 0.5f)
+           n += amplitude * ValueNoise(static_cast<float>(x * cells) / kSize, static_cast<float>(y * cells) / kSize, cells);
+         return 0.72f + 0.28f * n;
+       })},
+      {"clouds", Make([](int x, int y) {
+         float n = 0, amplitude = 0.5f;
+         for (int octave = 0, cells = 4; octave < 4; ++octave, cells *= 2, amplitude *= 0.5f)
+           n += amplitude * ValueNoise(static_cast<float>(x * cells) / kSize, static_cast<float>(y * cells) / kSize, cells);
+         return std::clamp((n - 0.15f) / 0.7f, 0.0f, 1.0f);
+       })},
+      {"tracks", Make([](int x, int y) {
+         bool edge = x < 4 || x >= kSize - 4;
+         bool cleat = (y % 16) < 6;
+         return edge ? 0.45f : (cleat ? 1.0f : 0.35f);
+       })},
+  };
+  return all;
+}
+
+}  // namespace
+
+const PixelImage* ProceduralTexture::Get(const std::string& name) {
+  auto it = All().find(name);
+  return it == All().end() ? nullptr : &it->second;
+}
+
+}  // namespace gw

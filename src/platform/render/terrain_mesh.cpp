@@ -1,0 +1,164 @@
+#include "platform/render/terrain_mesh.h"
+
+#include <algorithm>
+
+namespace gw {
+
+namespace {
+constexpr int kChunkQuads = 32;
+constexpr int kFloatsPerVertex = 6;
+}  // namespace
+
+TerrainMesh::TerrainMesh(const std::shared_ptr<TerrainData>& data)
+    : data_(data), n_(data->heightmapResolution()), size_(data->size()), skirt_(std::max(1.0f, data->size().y * 0.05f)) {
+  const TerrainData& s = *data;
+  listener_ = data->AddEditListener([this](const TerrainEdit& e) {
+    (e.heights ? dirtyHeights_ : dirtyWeights_).Add(e.zBase, e.zBase + e.height - 1);
+  });
+  // Two copies of the grid: the surface, and the same points lowered for the skirts.
+  vertices_.resize(2 * static_cast<size_t>(n_) * n_ * kFloatsPerVertex);
+  std::vector<unsigned> indices;
+  const unsigned lowered = static_cast<unsigned>(n_ * n_);
+  for (int cz = 0; cz < n_ - 1; cz += kChunkQuads)
+    for (int cx = 0; cx < n_ - 1; cx += kChunkQuads) {
+      Chunk c{{}, {}, cx, cz, std::min(cx + kChunkQuads, n_ - 1), std::min(cz + kChunkQuads, n_ - 1), {}, {}};
+      for (int lod = 0; lod < kLods; ++lod) {
+        const int step = 1 << lod;
+        c.first[lod] = static_cast<GLsizei>(indices.size());
+        auto next = [step](int v, int end) { return std::min(v + step, end); };
+        for (int z = c.z0; z < c.z1; z = next(z, c.z1))
+          for (int x = c.x0; x < c.x1; x = next(x, c.x1)) {
+            unsigned a = z * n_ + x, b = z * n_ + next(x, c.x1), d = next(z, c.z1) * n_ + x,
+                     e = next(z, c.z1) * n_ + next(x, c.x1);
+            // Up-facing: cross(b − a, c − a) points along +y in this winding.
+            indices.insert(indices.end(), {a, d, e, a, e, b});
+          }
+        // Skirts hang from the chunk's edges to hide the cracks next to a chunk of another
+        // detail; drawn from both sides.
+        auto skirt = [&](unsigned p, unsigned q) {
+          indices.insert(indices.end(), {p, q, q + lowered, p, q + lowered, p + lowered});
+          indices.insert(indices.end(), {p, q + lowered, q, p, p + lowered, q + lowered});
+        };
+        for (int x = c.x0; x < c.x1; x = next(x, c.x1)) {
+          skirt(c.z0 * n_ + x, c.z0 * n_ + next(x, c.x1));
+          skirt(c.z1 * n_ + x, c.z1 * n_ + next(x, c.x1));
+        }
+        for (int z = c.z0; z < c.z1; z = next(z, c.z1)) {
+          skirt(z * n_ + c.x0, next(z, c.z1) * n_ + c.x0);
+          skirt(z * n_ + c.x1, next(z, c.z1) * n_ + c.x1);
+        }
+        c.count[lod] = static_cast<GLsizei>(indices.size()) - c.first[lod];
+      }
+      chunks_.push_back(c);
+    }
+  BuildRows(s, 0, n_ - 1);
+  UpdateBounds(0, n_ - 1);
+
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glGenBuffers(1, &ebo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
+               GL_DYNAMIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(unsigned)), indices.data(),
+               GL_STATIC_DRAW);
+  const GLsizei stride = kFloatsPerVertex * sizeof(float);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+  glBindVertexArray(0);
+
+  glGenTextures(1, &weights_);
+  glBindTexture(GL_TEXTURE_2D, weights_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, s.alphamapWidth(), s.alphamapHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  UploadWeights(s, 0, s.alphamapHeight() - 1);
+}
+
+TerrainMesh::~TerrainMesh() {
+  if (auto data = data_.lock()) data->RemoveEditListener(listener_);
+  glDeleteVertexArrays(1, &vao_);
+  glDeleteBuffers(1, &vbo_);
+  glDeleteBuffers(1, &ebo_);
+  glDeleteTextures(1, &weights_);
+}
+
+void TerrainMesh::BuildRows(const TerrainData& s, int z0, int z1) {
+  const float* h = s.heightData();
+  const float dx = size_.x / static_cast<float>(n_ - 1), dz = size_.z / static_cast<float>(n_ - 1);
+  auto at = [&](int x, int z) { return h[std::clamp(z, 0, n_ - 1) * n_ + std::clamp(x, 0, n_ - 1)] * size_.y; };
+  const size_t lowered = static_cast<size_t>(n_) * n_ * kFloatsPerVertex;
+  for (int z = z0; z <= z1; ++z)
+    for (int x = 0; x < n_; ++x) {
+      float* v = &vertices_[(static_cast<size_t>(z) * n_ + x) * kFloatsPerVertex];
+      Vector3 normal = glm::normalize(Vector3((at(x - 1, z) - at(x + 1, z)) / (2 * dx), 1,
+                                              (at(x, z - 1) - at(x, z + 1)) / (2 * dz)));
+      v[0] = static_cast<float>(x) * dx;
+      v[1] = at(x, z);
+      v[2] = static_cast<float>(z) * dz;
+      v[3] = normal.x;
+      v[4] = normal.y;
+      v[5] = normal.z;
+      std::copy(v, v + kFloatsPerVertex, v + lowered);
+      v[lowered + 1] -= skirt_;
+    }
+}
+
+void TerrainMesh::UpdateBounds(int z0, int z1) {
+  for (Chunk& c : chunks_) {
+    if (c.z1 < z0 || c.z0 > z1) continue;
+    float lo = 1e30f, hi = -1e30f;
+    for (int z = c.z0; z <= c.z1; ++z)
+      for (int x = c.x0; x <= c.x1; ++x) {
+        float y = vertices_[(static_cast<size_t>(z) * n_ + x) * kFloatsPerVertex + 1];
+        lo = std::min(lo, y);
+        hi = std::max(hi, y);
+      }
+    const float dx = size_.x / static_cast<float>(n_ - 1), dz = size_.z / static_cast<float>(n_ - 1);
+    c.lo = Vector3(static_cast<float>(c.x0) * dx, lo - skirt_, static_cast<float>(c.z0) * dz);
+    c.hi = Vector3(static_cast<float>(c.x1) * dx, hi, static_cast<float>(c.z1) * dz);
+  }
+}
+
+void TerrainMesh::UploadWeights(const TerrainData& s, int row0, int row1) {
+  const int w = s.alphamapWidth(), layers = std::min(s.alphamapLayers(), 4);
+  AlphaGrid rows = s.GetAlphamaps(0, row0, w, row1 - row0 + 1);
+  std::vector<uint8_t> texels(static_cast<size_t>(w) * rows.height * 4, 0);
+  for (int r = 0; r < rows.height; ++r)
+    for (int x = 0; x < w; ++x)
+      for (int l = 0; l < layers; ++l)
+        texels[(static_cast<size_t>(r) * w + x) * 4 + l] =
+            static_cast<uint8_t>(std::clamp(rows.at(r, x, l), 0.0f, 1.0f) * 255 + 0.5f);
+  glBindTexture(GL_TEXTURE_2D, weights_);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row0, w, rows.height, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+}
+
+void TerrainMesh::Refresh(const TerrainData& s) {
+  if (dirtyHeights_.first <= dirtyHeights_.last) {
+    // The normals of the rows beside an edit change too.
+    int z0 = std::max(0, dirtyHeights_.first - 1), z1 = std::min(n_ - 1, dirtyHeights_.last + 1);
+    dirtyHeights_ = {};
+    BuildRows(s, z0, z1);
+    UpdateBounds(z0, z1);
+    const size_t rowFloats = static_cast<size_t>(n_) * kFloatsPerVertex;
+    const size_t lowered = rowFloats * n_;
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    for (size_t copy : {size_t{0}, lowered})
+      glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>((copy + z0 * rowFloats) * sizeof(float)),
+                      static_cast<GLsizeiptr>((z1 - z0 + 1) * rowFloats * sizeof(float)),
+                      &vertices_[copy + z0 * rowFloats]);
+  }
+  if (dirtyWeights_.first <= dirtyWeights_.last) {
+    int row0 = std::max(0, dirtyWeights_.first), row1 = std::min(s.alphamapHeight() - 1, dirtyWeights_.last);
+    dirtyWeights_ = {};
+    if (row0 <= row1) UploadWeights(s, row0, row1);
+  }
+}
+
+}  // namespace gw

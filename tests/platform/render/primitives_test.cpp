@@ -1,0 +1,70 @@
+// The built-in shapes: their sizes and the outward winding that drawing relies on.
+#include <gtest/gtest.h>
+
+#include "platform/render/primitives.h"
+
+namespace gw::test {
+namespace {
+
+struct ShapeCase {
+  std::string name;
+  Vector3 size;  // extent along x, y, z
+};
+class PrimitiveTest : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(PrimitiveTest, HasTheUsualSizeCentredOnTheOrigin) {
+  auto mesh = Primitives::Get(GetParam().name);
+  ASSERT_NE(mesh, nullptr);
+  Vector3 lo(1e9f), hi(-1e9f);
+  for (auto& v : mesh->vertices) {
+    lo = glm::min(lo, v);
+    hi = glm::max(hi, v);
+  }
+  for (int a = 0; a < 3; ++a) {
+    EXPECT_NEAR(hi[a] - lo[a], GetParam().size[a], 1e-3f) << "axis " << a;
+    EXPECT_NEAR(hi[a] + lo[a], 0, 1e-3f) << "axis " << a;
+  }
+  EXPECT_EQ(mesh->normals.size(), mesh->vertices.size());
+  EXPECT_EQ(mesh->uvs.size(), mesh->vertices.size());
+  EXPECT_EQ(Primitives::NameOf(mesh.get()), GetParam().name);
+}
+
+TEST_P(PrimitiveTest, EveryTriangleFacesOutward) {
+  auto mesh = Primitives::Get(GetParam().name);
+  ASSERT_NE(mesh, nullptr);
+  ASSERT_EQ(mesh->indices.size() % 3, 0u);
+  for (size_t i = 0; i < mesh->indices.size(); i += 3) {
+    const Vector3& a = mesh->vertices[mesh->indices[i]];
+    const Vector3& b = mesh->vertices[mesh->indices[i + 1]];
+    const Vector3& c = mesh->vertices[mesh->indices[i + 2]];
+    Vector3 face = glm::cross(b - a, c - a);
+    // Every shape is convex around the origin, and the plane faces up.
+    Vector3 out = GetParam().name == "plane" ? Vector3(0, 1, 0) : (a + b + c) / 3.0f;
+    ASSERT_GT(glm::dot(face, out), 0) << "triangle " << i / 3;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveTest,
+                         ::testing::Values(ShapeCase{"box", {1, 1, 1}}, ShapeCase{"sphere", {1, 1, 1}},
+                                           ShapeCase{"cylinder", {1, 2, 1}}, ShapeCase{"capsule", {1, 2, 1}},
+                                           ShapeCase{"plane", {10, 0, 10}}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(PrimitivesTest, UnknownNamesAndCodeMeshesAreNoPrimitive) {
+  EXPECT_EQ(Primitives::Get("teapot"), nullptr);
+  MeshData own;
+  EXPECT_EQ(Primitives::NameOf(&own), "");
+}
+
+TEST(PrimitivesTest, MissingNormalsAreMadeFromTheFaces) {
+  MeshData m;
+  m.vertices = {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}};
+  m.indices = {0, 1, 2};
+  Primitives::CompleteNormals(m);
+  ASSERT_EQ(m.normals.size(), 3u);
+  for (auto& n : m.normals) EXPECT_NEAR(glm::distance(n, Vector3(0, 1, 0)), 0, 1e-5f);
+  EXPECT_EQ(m.uvs.size(), 3u);
+}
+
+}  // namespace
+}  // namespace gw::test
