@@ -22,6 +22,7 @@
 #include "platform/settings.h"
 #include "platform/ui/toast.h"
 #include "platform/vehicle/steering_settings.h"
+#include "platform/vehicle/vehicle_controller.h"
 #include "store/in_app_review_handling.h"
 #include "tasks/checkpoint_chain.h"
 #include "tasks/cut_scene_manager.h"
@@ -183,10 +184,16 @@ void GameMangere::Start() {
   if (GPSoundsManaging::instance && GPSoundsManaging::instance->generalSource)
     GPSoundsManaging::instance->generalSource->volume = Prefs::GetInt(keys::kSoundOnOff) == 1 ? 0.0f : 1.0f;
   if (SideBannerAds::Instance) SideBannerAds::Instance->HideBannerMRECT();
+  VehicleController::soundOff = Prefs::GetInt(keys::kSoundOnOff) == 1;
 }
 
 void GameMangere::Update() {
   total_time += Time::deltaTime;
+  // Machines come and go during a level; each one's engine falls silent while the game is paused.
+  for (Behaviour* b : Engine::Get().FindComponents("VehicleController")) {
+    auto* vc = static_cast<VehicleController*>(b);
+    if (!vc->muteWhen) vc->muteWhen = [] { return instance && instance->GamePause; };
+  }
   if (LevelDone || Prefs::GetInt(keys::kModeNo) != 0) return;
   if (directionalLight) directionalLight->transform().Rotate(vec::up, -Time::deltaTime);
   if (RenderSettings::skybox) RenderSettings::skybox->SetFloat("_Rotation", static_cast<float>(Time::time));

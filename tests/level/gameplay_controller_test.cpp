@@ -3,6 +3,7 @@
 #include "platform/scene_manager.h"
 #include "platform/services/ad_service.h"
 #include "platform/ui/toast.h"
+#include "platform/vehicle/vehicle_controller.h"
 
 namespace gw::test {
 namespace {
@@ -174,6 +175,24 @@ TEST_F(GameplayTest, TimeUpShowsItsPanelOnceAndAfterAWinOnlyChangesTheLook) {
   int fails = Plays("fail");
   won.TimeUp();
   EXPECT_EQ(fails, Plays("fail")) << "no fail sound after a win";
+}
+
+TEST_F(GameplayTest, MachinesFallSilentWhileTheGameIsPausedAndWhenSoundIsOff) {
+  GameMangere& gm = Play(1);
+  auto* machine = w.Create("Machine")->AddComponent<VehicleController>();
+  w.Frames(1);
+  ASSERT_TRUE(machine->muteWhen);
+  EXPECT_FALSE(machine->muteWhen());
+  gm.Pause_function();
+  EXPECT_TRUE(machine->muteWhen());
+  gm.Resume_function();
+  EXPECT_FALSE(machine->muteWhen());
+  EXPECT_FALSE(VehicleController::soundOff);
+  w.engine.DestroyAll();
+  Prefs::SetInt(keys::kSoundOnOff, 1);
+  Play(1);
+  EXPECT_TRUE(VehicleController::soundOff);
+  VehicleController::soundOff = false;
 }
 
 TEST(PlayTime, ShowsWholeMinutesAndSeconds) {
