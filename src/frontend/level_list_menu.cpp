@@ -67,7 +67,7 @@ void LevelListMenu::BuildGrid(GameObject* grid, int mode) {
     text->text = open ? std::to_string(level) : std::to_string(level) + "\n(locked)";
     text->fontSize = open ? 34 : 16;
     text->bold = true;
-    text->color = {0.1f, 0.1f, 0.12f, 1};
+    text->color = open ? Color(0.1f, 0.1f, 0.12f, 1) : Color(0.62f, 0.66f, 0.74f, 1);
     cell->SetActive(true);
   }
 }
