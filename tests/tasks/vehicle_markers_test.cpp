@@ -153,6 +153,16 @@ TEST_F(VehicleMarkersTest, PraiseListOfOneEntryAlwaysShowsIt) {
   }
 }
 
+TEST_F(VehicleMarkersTest, AnEmptyPraiseListLeavesTheBannerTextAndStillFinishes) {
+  Build(1);
+  gm->finishLevelStr.clear();
+  praise->text = "before";
+  vehicle->StopVehicleAndCamActivate();
+  EXPECT_EQ("before", praise->text);
+  EXPECT_TRUE(vehicle->finishCamScene->activeSelf());
+  EXPECT_FALSE(gm->DrvCam->activeSelf());
+}
+
 struct CubeCase {
   int level;
   const char* notification;  // "" : none
