@@ -17,16 +17,17 @@ namespace {
 class TakeScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    WindowSubsystem* windows = nullptr;
     try {
       WindowOptions options;
       options.offscreen = true;
       options.width = 64;
       options.height = 48;
-      auto* windows = world_.engine.AddSubsystem(std::make_unique<WindowSubsystem>(options));
-      world_.engine.AddSubsystem(std::make_unique<Renderer>(windows->window()));
+      windows = world_.engine.AddSubsystem(std::make_unique<WindowSubsystem>(options));
     } catch (const std::runtime_error& e) {
       GTEST_SKIP() << "no offscreen OpenGL here: " << e.what();
     }
+    world_.engine.AddSubsystem(std::make_unique<Renderer>(windows->window()));
     world_.Create("Camera")->AddComponent<Camera>();
     world_.Create("Shots")->AddComponent<TakeScreenshot>()->SetFolder(folder_.path());
     world_.Frames(1);

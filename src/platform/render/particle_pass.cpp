@@ -68,14 +68,17 @@ void ParticlePass::Draw(const View& view) {
   if (systems.empty()) return;
   std::sort(systems.begin(), systems.end(), [](auto& a, auto& b) { return a.first > b.first; });
   data_.clear();
-  for (auto& [distance, ps] : systems)
+  for (auto& [distance, ps] : systems) {
+    const glm::mat4 toWorld =
+        ps->simulationSpace == SimulationSpace::World ? glm::mat4(1) : ps->transform()->localToWorldMatrix();
     for (const auto& p : ps->particles()) {
       float life = p.age / ps->startLifetime;
       // Fade out over the last fifth of the life instead of popping.
       float fade = std::clamp((1.0f - life) * 5.0f, 0.0f, 1.0f);
-      data_.emplace_back(ps->WorldPosition(p), ps->startSize);
+      data_.emplace_back(Vector3(toWorld * glm::vec4(p.position, 1)), ps->startSize);
       data_.emplace_back(Vector3(p.color), p.color.a * fade);
     }
+  }
   program_.Use();
   program_.Set("uViewProj", view.viewProjection);
   program_.Set("uRight", Vector3(glm::row(view.view, 0)));

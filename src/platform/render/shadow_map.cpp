@@ -22,7 +22,6 @@ ShadowMap::ShadowMap() {
   glDrawBuffer(GL_NONE);
   glReadBuffer(GL_NONE);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  Clear();
 }
 
 ShadowMap::~ShadowMap() {
@@ -63,13 +62,6 @@ glm::mat4 ShadowMap::TextureMatrix(const View& lightView) const {
 void ShadowMap::BindTexture(GLenum unit) const {
   glActiveTexture(unit);
   glBindTexture(GL_TEXTURE_2D, depth_);
-}
-
-void ShadowMap::Clear() {
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-  glClearDepth(1.0);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 }  // namespace gw

@@ -24,8 +24,6 @@ class ShadowMap {
   // World → shadow texture coordinates (xy) and depth (z), for the view Begin returned.
   glm::mat4 TextureMatrix(const View& lightView) const;
   void BindTexture(GLenum unit) const;
-  // A map that shadows nothing, for frames without a shadow light.
-  void Clear();
 
  private:
   GLuint fbo_ = 0, depth_ = 0;

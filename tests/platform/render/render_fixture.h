@@ -28,10 +28,11 @@ class RenderTest : public ::testing::Test {
       options.width = kWidth;
       options.height = kHeight;
       windows_ = world_->engine.AddSubsystem(std::make_unique<WindowSubsystem>(options));
-      renderer_ = world_->engine.AddSubsystem(std::make_unique<Renderer>(windows_->window()));
     } catch (const std::runtime_error& e) {
       GTEST_SKIP() << "no offscreen OpenGL here: " << e.what();
     }
+    // Past this point a failure (a shader that does not compile) is a real one.
+    renderer_ = world_->engine.AddSubsystem(std::make_unique<Renderer>(windows_->window()));
   }
   void TearDown() override {
     world_.reset();

@@ -4,6 +4,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/terrain_renderer.h"
 #include "render_fixture.h"
 
 namespace gw::test {
@@ -53,7 +54,7 @@ TEST_F(SceneDrawingTest, XIsRightAndYIsUpAsSeenAlongForwardZ) {
   Shape("box", Paint({0, 0, 1, 1}, true), {-3, 0, 10});
   Shape("box", Paint({0, 1, 0, 1}, true), {0, 3, 10});
   PixelImage img = Frame();
-  EXPECT_EQ(MeanColor(img, 0.6f, 0.45f, 1, 0.55f).r > 0, true);
+  EXPECT_GT(MeanColor(img, 0.6f, 0.45f, 1, 0.55f).r, 0);
   EXPECT_EQ(MeanColor(img, 0.6f, 0.45f, 1, 0.55f).b, 0);
   EXPECT_GT(MeanColor(img, 0, 0.45f, 0.4f, 0.55f).b, 0);
   EXPECT_EQ(MeanColor(img, 0, 0.45f, 0.4f, 0.55f).r, 0);
@@ -94,6 +95,30 @@ TEST_P(ShadowTest, ABoxCastsItsShadowOnTheGroundOnlyWhenTheLightHasShadows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shadows, ShadowTest, ::testing::Bool());
+
+// The rear lights of the machines: a point light brightens what is near it, on meshes and terrain.
+TEST_F(SceneDrawingTest, APointLightBrightensOnlyWhatIsWithinItsRange) {
+  RenderSettings::ambientLight = Color(0.1f, 0.1f, 0.1f, 1);
+  Camera* cam = CameraAt({0, 12, -12}, {45, 0, 0});
+  GameObject* ground = engine().CreateObject("Ground");
+  ground->transform().localPosition = Vector3(-10, 0, -10);
+  auto* terrain = ground->AddComponent<TerrainRenderer>();
+  terrain->terrainData = std::make_shared<TerrainData>(17, Vector3(20, 1, 20));
+  terrain->layers = {Paint({1, 1, 1, 1}, false)};
+  Shape("box", Paint({1, 1, 1, 1}, false), {-4, 0.5f, 0});
+  Shape("box", Paint({1, 1, 1, 1}, false), {4, 0.5f, 0});
+  GameObject* lamp = engine().CreateObject("Lamp");
+  lamp->transform().localPosition = Vector3(-4, 1.5f, -1.5f);
+  auto* light = lamp->AddComponent<Light>();
+  light->lightType = LightType::Point;
+  light->range = 4;
+  light->intensity = 2;
+  PixelImage img = Frame();
+  RenderSettings::ambientLight = Color(0.4f, 0.42f, 0.45f, 1);
+  auto at = [&](Vector3 p) { return Brightness(ColorAt(img, ScreenFraction(*cam, p, kAspect))); };
+  EXPECT_GT(at({-4, 0, -1.5f}), at({4, 0, -1.5f}) + 60) << "ground by the lamp and far from it";
+  EXPECT_GT(at({-4, 0.5f, -0.5f}), at({4, 0.5f, -0.5f}) + 60) << "the box by the lamp and the other";
+}
 
 TEST_F(SceneDrawingTest, TheMainTextureOffsetScrollsTheTexture) {
   CameraAt({0, 6, 0}, {90, 0, 0});
