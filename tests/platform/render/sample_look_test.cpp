@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../temp_dir.h"
+#include "platform/ui/ui_system.h"
 #include "png_read.h"
 #include "render_fixture.h"
 #include "sample_scene.h"
@@ -61,6 +62,28 @@ TEST_F(SampleLookTest, SnowFrameShowsPaleSkyWhiteGroundAndTheYellowMachine) {
   EXPECT_GT(Brightness(ground), 190) << "ground " << ground.r << " " << ground.g << " " << ground.b;
   EXPECT_LT(std::abs(ground.r - ground.b), 40) << "snow is white, not coloured";
   EXPECT_GT(ShareOf(img, 0.42f, 0.4f, 0.58f, 0.6f, MachineYellow), 0.4f);
+}
+
+TEST_F(SampleLookTest, TheHudTextIsDrawnOverTheSite) {
+  world_->engine.AddSubsystem(std::make_unique<UiSystem>());
+  std::string error = world_->Load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Box", "components": [
+        {"type": "UiRect", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [400, 120]},
+        {"type": "Image", "color": "#1d2430"}],
+       "children": [{"name": "Label", "components": [
+        {"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "Text", "text": "LEVEL 12", "fontSize": 64, "bold": true, "color": "#ffffff"}]}]}]}]})");
+  ASSERT_EQ("", error);
+  PixelImage img = Screenshot(Look::Plain);
+  // The box's corner (left of the centred text) is the plain box colour; its middle holds the
+  // white glyphs on it.
+  auto white = [](const uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; };
+  auto dark = [](const uint8_t* p) { return p[0] < 60 && p[1] < 60 && p[2] < 70; };
+  float boxW = 400.0f / 1280.0f, boxH = 120.0f / 720.0f;
+  EXPECT_GT(ShareOf(img, 0.005f, 0.02f, 0.025f, boxH - 0.02f, dark), 0.9f);
+  float glyphs = ShareOf(img, boxW * 0.2f, boxH * 0.3f, boxW * 0.8f, boxH * 0.7f, white);
+  EXPECT_GT(glyphs, 0.1f) << "text drawn";
+  EXPECT_LT(glyphs, 0.8f) << "glyphs, not a white block";
 }
 
 TEST_F(SampleLookTest, SnowFrameIsMeasurablyBrighterThanThePlainFrame) {
