@@ -22,11 +22,13 @@ constexpr float kCell = 86;
 void LevelListMenu::Describe(Reflection<LevelListMenu>& r) {
   r.field("plainGrid", &LevelListMenu::plainGrid)
       .field("snowGrid", &LevelListMenu::snowGrid)
+      .field("music", &LevelListMenu::music)
       .method("PlayLevel", &LevelListMenu::PlayLevel);
 }
 
 void LevelListMenu::Start() {
   Prefs::SetInt(keys::kOneTimeVideo, 2);  // the menu has been shown
+  if (music && Prefs::GetInt(keys::kMusicOnOff) != 1) music->Play();
   if (plainGrid) BuildGrid(plainGrid.get(), 0);
   if (snowGrid) BuildGrid(snowGrid.get(), 1);
 }
