@@ -185,22 +185,21 @@ void GameMangere::Start() {
     GPSoundsManaging::instance->generalSource->volume = Prefs::GetInt(keys::kSoundOnOff) == 1 ? 0.0f : 1.0f;
   if (SideBannerAds::Instance) SideBannerAds::Instance->HideBannerMRECT();
   VehicleController::soundOff = Prefs::GetInt(keys::kSoundOnOff) == 1;
+  // Every machine's engine falls silent while the game is paused or blocked by a popup.
+  VehicleController::muteWhen = [] { return instance && instance->GamePause; };
 }
 
 void GameMangere::Update() {
   total_time += Time::deltaTime;
-  // Machines come and go during a level; each one's engine falls silent while the game is paused.
-  for (Behaviour* b : Engine::Get().FindComponents("VehicleController")) {
-    auto* vc = static_cast<VehicleController*>(b);
-    if (!vc->muteWhen) vc->muteWhen = [] { return instance && instance->GamePause; };
-  }
   if (LevelDone || Prefs::GetInt(keys::kModeNo) != 0) return;
   if (directionalLight) directionalLight->transform().Rotate(vec::up, -Time::deltaTime);
   if (RenderSettings::skybox) RenderSettings::skybox->SetFloat("_Rotation", static_cast<float>(Time::time));
 }
 
 void GameMangere::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance != this) return;
+  instance = nullptr;
+  VehicleController::muteWhen = nullptr;
 }
 
 void GameMangere::OnApplicationPause(bool paused) {

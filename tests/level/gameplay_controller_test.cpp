@@ -179,20 +179,20 @@ TEST_F(GameplayTest, TimeUpShowsItsPanelOnceAndAfterAWinOnlyChangesTheLook) {
 
 TEST_F(GameplayTest, MachinesFallSilentWhileTheGameIsPausedAndWhenSoundIsOff) {
   GameMangere& gm = Play(1);
-  auto* machine = w.Create("Machine")->AddComponent<VehicleController>();
-  w.Frames(1);
-  ASSERT_TRUE(machine->muteWhen);
-  EXPECT_FALSE(machine->muteWhen());
+  ASSERT_TRUE(VehicleController::muteWhen);
+  EXPECT_FALSE(VehicleController::muteWhen());
   gm.Pause_function();
-  EXPECT_TRUE(machine->muteWhen());
+  EXPECT_TRUE(VehicleController::muteWhen());
   gm.Resume_function();
-  EXPECT_FALSE(machine->muteWhen());
+  EXPECT_FALSE(VehicleController::muteWhen());
   EXPECT_FALSE(VehicleController::soundOff);
   w.engine.DestroyAll();
   Prefs::SetInt(keys::kSoundOnOff, 1);
   Play(1);
   EXPECT_TRUE(VehicleController::soundOff);
   VehicleController::soundOff = false;
+  w.engine.DestroyAll();
+  EXPECT_FALSE(VehicleController::muteWhen) << "no hook outlives its controller";
 }
 
 TEST(PlayTime, ShowsWholeMinutesAndSeconds) {

@@ -50,6 +50,7 @@ float Compression(const WheelCollider& wheel) {
 }  // namespace
 
 bool VehicleController::soundOff = false;
+std::function<bool()> VehicleController::muteWhen;
 
 void VehicleWheel::Describe(StructReflection<VehicleWheel>& r) {
   r.field("collider", &VehicleWheel::collider).field("model", &VehicleWheel::model);

@@ -54,7 +54,7 @@ class VehicleController : public Behaviour {
 
   // The game's say on sound: muted while this answers true (for example while paused), and
   // every machine muted while the player has switched sound effects off.
-  std::function<bool()> muteWhen;
+  static std::function<bool()> muteWhen;  // shared by every machine, like soundOff
   static bool soundOff;
 
   // Forward speed along the machine's nose, negative while reversing.

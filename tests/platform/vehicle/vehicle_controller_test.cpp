@@ -430,8 +430,9 @@ TEST_P(EngineMute, FollowsTheGamesSayAndTheControllersState) {
   const MuteCase& c = GetParam();
   DriveWorld w;
   w.Spawn("dumper_truck");
-  bool paused = c.paused;
-  w.drive->muteWhen = [&paused] { return paused; };
+  static bool paused;  // outlives the test: the hook is shared by every machine
+  paused = c.paused;
+  VehicleController::muteWhen = [] { return paused; };
   VehicleController::soundOff = c.soundOff;
   w.drive->SetEnabled(c.enabled);
   w.Seconds(0.1f);
@@ -441,6 +442,8 @@ TEST_P(EngineMute, FollowsTheGamesSayAndTheControllersState) {
     w.Seconds(0.1f);
     EXPECT_FALSE(w.drive->engineSound->mute) << "heard again after the pause";
   }
+  VehicleController::muteWhen = nullptr;
+  VehicleController::soundOff = false;
 }
 
 struct CrashCase {
