@@ -1,4 +1,5 @@
 #include "level/level_setup.h"
+#include "level/set_shown.h"
 
 #include <iterator>
 #include <vector>
@@ -73,13 +74,6 @@ const Level9Stage kLevel9Stages[] = {
     {&M::Exxcavator, 1, Switch::Off, Switch::On, Switch::Off, 2},
     {&M::CementMixture, 2, Switch::On, Switch::Off, Switch::Keep, 3},
 };
-
-void SetShown(const Ref<GameObject>& go, bool on, const char* what) {
-  if (go)
-    go->SetActive(on);
-  else
-    log::Debug("LevelMangere: no {} to switch", what);
-}
 
 void Apply(Switch s, const Ref<GameObject>& go, const char* what) {
   if (s != Switch::Keep) SetShown(go, s == Switch::On, what);

@@ -1,4 +1,5 @@
 #include "machines/loading_cement.h"
+#include "level/set_shown.h"
 
 #include "level/level_keys.h"
 #include "platform/physics/rigidbody.h"
@@ -7,12 +8,6 @@
 namespace gw {
 
 LoadingCement* LoadingCement::instance = nullptr;
-
-namespace {
-void Show(const Ref<GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
-}  // namespace
 
 void LoadingCement::Describe(Reflection<LoadingCement>& r) {
   r.field("CementBoxPostion", &LoadingCement::CementBoxPostion)
@@ -31,7 +26,7 @@ void LoadingCement::Describe(Reflection<LoadingCement>& r) {
 }
 
 void LoadingCement::ShowSlots(std::vector<Ref<GameObject>>& slots, bool on) {
-  for (size_t i = 0; i < slots.size() && i < 3; ++i) Show(slots[i], on);
+  for (size_t i = 0; i < slots.size() && i < 3; ++i) SetShown(slots[i], on);
 }
 
 void LoadingCement::Start() {
@@ -52,7 +47,7 @@ void LoadingCement::Start() {
           if (c->type().name == "VehicleController") c->SetEnabled(false);
         if (auto* body = Dumper->GetComponent<Rigidbody>()) body->isKinematic = true;
       }
-      Show(BoxesPlaceParticle, true);
+      SetShown(BoxesPlaceParticle, true);
       if (MyAnimator) {
         MyAnimator->SetBool("Open", true);
         MyAnimator->SetBool("Close", false);
@@ -66,7 +61,7 @@ void LoadingCement::Start() {
     case 6:
     case 14:
       doorStill();
-      Show(UpperCollider, false);
+      SetShown(UpperCollider, false);
       break;
     case 7:
     case 9:
@@ -77,8 +72,8 @@ void LoadingCement::Start() {
     case 13:
     case 18:
       doorStill();
-      Show(backCollider, true);
-      Show(level == 12 ? roadBlockers : level == 13 ? woodDrums : bricksObject, true);
+      SetShown(backCollider, true);
+      SetShown(level == 12 ? roadBlockers : level == 13 ? woodDrums : bricksObject, true);
       break;
     default:
       ShowSlots(CementBoxPostion, false);

@@ -1,4 +1,5 @@
 #include "tasks/cut_scene_manager.h"
+#include "level/set_shown.h"
 
 #include <iterator>
 
@@ -30,13 +31,6 @@ constexpr FirstSpeaker kFirstSpeaker[] = {
     S::BusinessMan,  S::BusinessMan,  S::BusinessMan2, S::BusinessMan2, S::BusinessMan,  // 16-20
 };
 static_assert(std::size(kFirstSpeaker) == CutSceneManager::levelsCutSceneStartTime.size());
-
-void SetShown(const Ref<GameObject>& go, bool on, const char* what) {
-  if (go)
-    go->SetActive(on);
-  else
-    log::Debug("CutSceneManager: no {} to switch", what);
-}
 
 template <class T>
 T Entry(const std::vector<T>& list, int index, const char* what) {

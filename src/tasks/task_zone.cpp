@@ -1,4 +1,5 @@
 #include "tasks/task_zone.h"
+#include "level/set_shown.h"
 
 #include "level/gameplay_controller.h"
 #include "level/gp_sounds_managing.h"
@@ -25,13 +26,6 @@ float FadeLimit(int level) {
   if (level == 2) return 1.0f;
   if (level == 6 || level == 9 || level == 14) return 0.4f;
   return 0.0f;
-}
-
-void SetShown(const Ref<GameObject>& go, bool on, const char* what) {
-  if (go)
-    go->SetActive(on);
-  else
-    log::Debug("TaskComplete: no {} to switch", what);
 }
 
 void PlaceAt(const Ref<GameObject>& go, const Ref<GameObject>& place, const char* what) {

@@ -1,4 +1,5 @@
 #include "tasks/vehicle_markers.h"
+#include "level/set_shown.h"
 
 #include <random>
 
@@ -18,13 +19,6 @@ namespace gw {
 PlayerTriggerHandling* PlayerTriggerHandling::instance = nullptr;
 
 namespace {
-
-void SetShown(const Ref<GameObject>& go, bool on, const char* what) {
-  if (go)
-    go->SetActive(on);
-  else
-    log::Debug("PlayerTriggerHandling: no {} to switch", what);
-}
 
 void HideFirstChild(GameObject& go) {
   if (go.transform().childCount() > 0)

@@ -1,4 +1,5 @@
 #include "tasks/worker_errand.h"
+#include "level/set_shown.h"
 
 #include "level/gameplay_controller.h"
 #include "level/level_keys.h"
@@ -11,13 +12,6 @@
 namespace gw {
 
 namespace {
-
-void SetShown(const Ref<GameObject>& go, bool on, const char* what) {
-  if (go)
-    go->SetActive(on);
-  else
-    log::Debug("WorkerAI: no {} to switch", what);
-}
 
 // The excavator's drive controller answers by name; the newest one is the machine in play.
 void CallDriveController(const char* operation, const json& arg) {
