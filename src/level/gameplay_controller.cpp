@@ -1,4 +1,5 @@
 #include "level/gameplay_controller.h"
+#include "level/set_shown.h"
 
 #include <spdlog/spdlog.h>
 
@@ -41,10 +42,6 @@ constexpr int kTerrainDriveLayer = 10;
 
 bool IsOneOf(int level, std::initializer_list<int> levels) {
   return std::find(levels.begin(), levels.end(), level) != levels.end();
-}
-
-void Show(const Ref<GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
 }
 
 int Level() { return Prefs::GetInt(keys::kPlayLevelNumber); }
@@ -147,28 +144,29 @@ void GameMangere::Awake() {
 
   int level = Level();
   if (IsOneOf(level, {5, 8, 11, 16, 17, 20})) {
-    Show(BulldozerTool, true);
-    Show(ButtonControl, true);
+    SetShown(BulldozerTool, true);
+    SetShown(ButtonControl, true);
   } else if (IsOneOf(level, {10, 14})) {
-    Show(ExxcavatorAllTools, true);
-    Show(ButtonControl, false);
+    SetShown(ExxcavatorAllTools, true);
+    SetShown(ButtonControl, false);
   } else if (level == 19) {
-    Show(OtherForkLifterTool, true);
-    Show(ButtonControl, true);
+    SetShown(OtherForkLifterTool, true);
+    SetShown(ButtonControl, true);
   } else if (IsOneOf(level, {1, 2, 3, 4, 6, 7, 9, 12, 13, 15, 18})) {
-    Show(ButtonControl, true);
+    SetShown(ButtonControl, true);
   }
   GamePause = false;
 
-  bool plain = Prefs::GetInt(keys::kModeNo) == 0;
-  Show(simpleModeEnv, plain);
-  Show(snowModeEnv, !plain);
-  Show(snowParticles, !plain);
+  // Only the menu writes the mode, so it holds for the whole scene.
+  plainMode_ = Prefs::GetInt(keys::kModeNo) == 0;
+  SetShown(simpleModeEnv, plainMode_);
+  SetShown(snowModeEnv, !plainMode_);
+  SetShown(snowParticles, !plainMode_);
   if (directionalLight) {
     Transform& rig = directionalLight->transform();
-    for (int i = 0; i < rig.childCount() && i < 2; ++i) rig.GetChild(i)->gameObject()->SetActive(i == (plain ? 0 : 1));
+    for (int i = 0; i < rig.childCount() && i < 2; ++i) rig.GetChild(i)->gameObject()->SetActive(i == (plainMode_ ? 0 : 1));
   }
-  RenderSettings::skybox = plain ? simpleSkybox : snowSkyBox;
+  RenderSettings::skybox = plainMode_ ? simpleSkybox : snowSkyBox;
   ShowStandardBanner();
 }
 
@@ -191,7 +189,7 @@ void GameMangere::Start() {
 
 void GameMangere::Update() {
   total_time += Time::deltaTime;
-  if (LevelDone || Prefs::GetInt(keys::kModeNo) != 0) return;
+  if (LevelDone || !plainMode_) return;
   if (directionalLight) directionalLight->transform().Rotate(vec::up, -Time::deltaTime);
   if (RenderSettings::skybox) RenderSettings::skybox->SetFloat("_Rotation", static_cast<float>(Time::time));
 }
@@ -220,7 +218,7 @@ void GameMangere::AlertNotifyFunc(std::string notifyStr) { StartRoutine(NotifyTx
 
 Routine GameMangere::NotifyTxtCharbyChar(std::string notifyStr) {
   GPSoundsManaging* sounds = GPSoundsManaging::instance;
-  Show(notifyImg, true);
+  SetShown(notifyImg, true);
   if (sounds) sounds->PlayShortClipsFunc(false, sounds->notificationClip);
   co_await WaitForSeconds(1.0f);
   sounds = GPSoundsManaging::instance;
@@ -233,60 +231,60 @@ Routine GameMangere::NotifyTxtCharbyChar(std::string notifyStr) {
   if (sounds && sounds->generalSource) sounds->generalSource->Stop();
   co_await WaitForSeconds(2.0f);
   if (notifyTxt) notifyTxt->text.clear();
-  Show(notifyImg, false);
+  SetShown(notifyImg, false);
 }
 
 // ---- driving, walking, fuel
 
 void GameMangere::ExxcavatorControlChange() {
   InDriveMode = !InDriveMode;
-  Show(ExcavatorInDriveMode, InDriveMode);
-  Show(ExxcavatorTools, !InDriveMode);
+  SetShown(ExcavatorInDriveMode, InDriveMode);
+  SetShown(ExxcavatorTools, !InDriveMode);
   if (LevelMangere::instance && LevelMangere::instance->terrainLayer)
     LevelMangere::instance->terrainLayer->layer = InDriveMode ? kTerrainDriveLayer : 0;
 }
 
 void GameMangere::ShowFill_Fule() {
-  Show(FillFulePop, true);
+  SetShown(FillFulePop, true);
   GamePause = true;
 }
 
 void GameMangere::WorkingManOn() {
-  if (LevelWiseCheckPoint::instance) Show(LevelWiseCheckPoint::instance->finishNewObj, false);
-  if (LevelMangere::instance) Show(LevelMangere::instance->fuelCane, true);
+  if (LevelWiseCheckPoint::instance) SetShown(LevelWiseCheckPoint::instance->finishNewObj, false);
+  if (LevelMangere::instance) SetShown(LevelMangere::instance->fuelCane, true);
   AlertNotifyFunc(" Find Fuel Cane Near to Road ");
-  Show(WorkerJoyStick, true);
-  Show(WorkerCam, true);
-  Show(ExcavatorInDriveMode, false);
-  Show(ExxcavatorTools, false);
-  Show(DrvCam, false);
-  Show(Worker, true);
-  Show(FillFulePop, false);
+  SetShown(WorkerJoyStick, true);
+  SetShown(WorkerCam, true);
+  SetShown(ExcavatorInDriveMode, false);
+  SetShown(ExxcavatorTools, false);
+  SetShown(DrvCam, false);
+  SetShown(Worker, true);
+  SetShown(FillFulePop, false);
 }
 
 void GameMangere::WorkingManOff() {
-  Show(WorkerJoyStick, false);
-  Show(InDriveMode ? ExcavatorInDriveMode : ExxcavatorTools, true);
+  SetShown(WorkerJoyStick, false);
+  SetShown(InDriveMode ? ExcavatorInDriveMode : ExxcavatorTools, true);
   if (!GameObject::FindWithTag("Destructible") && LevelWiseCheckPoint::instance)
-    Show(LevelWiseCheckPoint::instance->finishNewObj, true);
-  Show(DrvCam, true);
-  Show(Worker, false);
-  Show(WorkerCam, false);
+    SetShown(LevelWiseCheckPoint::instance->finishNewObj, true);
+  SetShown(DrvCam, true);
+  SetShown(Worker, false);
+  SetShown(WorkerCam, false);
   GamePause = false;
 }
 
 void GameMangere::WorkerControlsOn() {
-  Show(DrvCam, false);
-  Show(drvCanvas, true);
-  Show(WorkerJoyStick, true);
-  Show(ButtonControl, false);
+  SetShown(DrvCam, false);
+  SetShown(drvCanvas, true);
+  SetShown(WorkerJoyStick, true);
+  SetShown(ButtonControl, false);
 }
 
 void GameMangere::WorkingControlOff() {
-  Show(WorkerJoyStick, false);
-  Show(WorkerCam1, false);
-  Show(ButtonControl, true);
-  Show(DrvCam, true);
+  SetShown(WorkerJoyStick, false);
+  SetShown(WorkerCam1, false);
+  SetShown(ButtonControl, true);
+  SetShown(DrvCam, true);
 }
 
 // ---- HUD buttons
@@ -296,13 +294,13 @@ void GameMangere::Pause_function() {
   Click();
   GamePause = true;
   if (GamePlaySoung) GamePlaySoung->mute = true;
-  Show(PausePanel, true);
+  SetShown(PausePanel, true);
   if (AdShowInterstitial::instance) AdShowInterstitial::instance->Show_Interstitial(true);
   Time::timeScale = 0;
 }
 
 void GameMangere::Resume_function() {
-  Show(PausePanel, false);
+  SetShown(PausePanel, false);
   if (!isEnter) {
     // The level's outcome is on screen: closing the pause panel must not restart time under it.
     Click();
@@ -379,7 +377,7 @@ void GameMangere::SkipCutScene() {
   Click();
   if (CutSceneManager::instance) CutSceneManager::instance->ControlsActive();
   else spdlog::warn("no cut scene to skip");
-  Show(cutSceneObject, false);
+  SetShown(cutSceneObject, false);
 }
 
 void GameMangere::WatchRewardedVideo(std::function<void(GameMangere&)> onCompleted) {
@@ -409,7 +407,7 @@ void GameMangere::LevelComplete() {
     LevelDone = true;
     if (!oneTimeEnter) {
       AlertNotifyFunc("Now Find Parking And Park");
-      if (LevelWiseCheckPoint::instance) Show(LevelWiseCheckPoint::instance->finishNewObj, true);
+      if (LevelWiseCheckPoint::instance) SetShown(LevelWiseCheckPoint::instance->finishNewObj, true);
       oneTimeEnter = true;
     }
   } else if (IsOneOf(level, {1, 2, 3, 4, 7, 9, 12, 13, 14, 15, 18, 19})) {
@@ -439,17 +437,17 @@ void GameMangere::LevelWin() {
   GamePause = true;
   LevelDone = true;
   if (GamePlaySoung) GamePlaySoung->mute = true;
-  Show(finishPanelImg, false);
+  SetShown(finishPanelImg, false);
   int level = Level();
   if (level == kFinalLevel) {
     if (!isEnter) {
       Time::timeScale = 0;
       return;
     }
-    Show(finishLevelPanel, true);
+    SetShown(finishLevelPanel, true);
   } else {
-    Show(FailCompletePanel, true);
-    Show(restartButton, false);
+    SetShown(FailCompletePanel, true);
+    SetShown(restartButton, false);
     if (BgPanel) BgPanel->sprite = CompletePanel;
     if (!isEnter) {
       Time::timeScale = 0;
@@ -513,9 +511,9 @@ void GameMangere::TimeUp() {
   if (Reward) Reward->text = "000";
   if (BgPanel) BgPanel->sprite = TimeUpPanel;
   if (restartButton && NextButton) restartButton->transform().SetPosition(NextButton->transform().position());
-  Show(NextButton, false);
-  Show(rewardedBtn, false);
-  Show(FailCompletePanel, true);
+  SetShown(NextButton, false);
+  SetShown(rewardedBtn, false);
+  SetShown(FailCompletePanel, true);
   if (isEnter) {
     if (AdShowInterstitial::instance) AdShowInterstitial::instance->Show_Interstitial(true);
     isEnter = false;
@@ -527,14 +525,14 @@ void GameMangere::RateGame(std::string name) {
   if (name == "yes") {
     Prefs::SetInt(keys::kRateme, 1);
     UrlOpener::Open(Settings::Get("links", "gameStorePage"));
-    Show(RateUsPanel, false);
+    SetShown(RateUsPanel, false);
   } else if (name == "no") {
-    Show(RateUsPanel, false);
+    SetShown(RateUsPanel, false);
   }
 }
 
 void GameMangere::OKBtnFinishLevelPanel() {
-  Show(finishLevelPanel, false);
+  SetShown(finishLevelPanel, false);
   Click();
   if (GamePlaySoung) GamePlaySoung->mute = false;
   GamePause = false;
@@ -548,14 +546,14 @@ void GameMangere::RewardedDoubleCash() {
   WatchRewardedVideo([](GameMangere& gm) {
     Prefs::SetInt(keys::kGameCash, Prefs::GetInt(keys::kGameCash) + kRewardCash);
     if (gm.TotalCash) gm.TotalCash->text = std::to_string(2 * kRewardCash);
-    Show(gm.rewardedBtn, false);
+    SetShown(gm.rewardedBtn, false);
   });
 }
 
 void GameMangere::ShowRateUs() {
   // Ask for a rating after a few wins that have no store review request of their own.
   if (Prefs::GetInt(keys::kRateme) == 1) return;
-  if (IsOneOf(Level(), {3, 7, 11, 16})) Show(RateUsPanel, true);
+  if (IsOneOf(Level(), {3, 7, 11, 16})) SetShown(RateUsPanel, true);
 }
 
 }  // namespace gw

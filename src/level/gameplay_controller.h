@@ -109,6 +109,7 @@ class GameMangere : public Behaviour {
   bool isEnter = true;
   bool soundOnetime = false;
   bool oneTimeEnter = false;
+  bool plainMode_ = true;  // "ModeNo" 0, read at creation
   float total_time = 0;
 };
 
