@@ -29,10 +29,7 @@ TEST(CommandLine, HeadlessRunStopsAfterTheFrameClockLimitAndPrintsTheStore) {
 }
 
 TEST(CommandLine, DemoScriptShowsRoutinesTimeScaleAndBoundOperations) {
-  auto dir = FreshDir("gw_cli_demo");
-  std::string samples = std::string(GW_SOURCE_DIR) + "/samples/";
-  RunResult r = RunGame("--headless --scene " + samples + "demo.json --script " + samples +
-                        "demo.script --data-dir " + dir.string());
+  RunResult r = RunSample("demo");
   EXPECT_EQ(0, r.status);
   auto lines = JsonLines(r.out);
   ASSERT_EQ(5u, lines.size()) << r.out;

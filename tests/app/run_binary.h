@@ -46,4 +46,11 @@ inline std::filesystem::path FreshDir(const std::string& name) {
   return dir;
 }
 
+// Runs samples/<name>.json headless with samples/<name>.script, on a fresh data folder.
+inline RunResult RunSample(const std::string& name) {
+  std::string samples = std::string(GW_SOURCE_DIR) + "/samples/";
+  return RunGame("--headless --scene " + samples + name + ".json --script " + samples + name + ".script --data-dir " +
+                 FreshDir("gw_sample_" + name).string());
+}
+
 }  // namespace gw::test

@@ -13,10 +13,7 @@ namespace {
 using nlohmann::json;
 
 TEST(VehicleTriggerSample, HeldThrottleDrivesTheTruckIntoTheZone) {
-  auto dir = FreshDir("gw_vehicle_trigger");
-  std::string samples = std::string(GW_SOURCE_DIR) + "/samples/";
-  RunResult r = RunGame("--headless --scene " + samples + "vehicle_trigger.json --script " + samples +
-                        "vehicle_trigger.script --data-dir " + dir.string());
+  RunResult r = RunSample("vehicle_trigger");
   EXPECT_EQ(0, r.status);
   auto lines = JsonLines(r.out);
   ASSERT_EQ(3u, lines.size()) << r.out;
