@@ -3,7 +3,8 @@
 set -e
 PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libbullet-dev libsqlite3-dev
   libspdlog-dev libcli11-dev nlohmann-json3-dev libglm-dev libepoxy-dev libstb-dev fonts-dejavu-core
-  libgtest-dev libbenchmark-dev libgl1-mesa-dri libegl-mesa0 xvfb xauth"
+  libgtest-dev libbenchmark-dev libgl1-mesa-dri libegl-mesa0 xvfb xauth python3
+  clang libclang-rt-14-dev appstream desktop-file-utils"
 missing=""
 for p in $PACKAGES; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"

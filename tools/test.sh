@@ -7,7 +7,16 @@ JOBS="$(nproc)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$JOBS"
 ctest --test-dir build --output-on-failure -j"$JOBS"
+tools/package_check.sh build
+tools/soak.py --replays 1000 --binary build/groundwork
+tools/fuzz.sh 25
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGW_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$JOBS"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$JOBS"
+# The ad network and store stand-ins answer from worker threads: their tests run again under
+# ThreadSanitizer, which must stay silent.
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGW_TSAN=ON >/dev/null
+cmake --build build-tsan -j"$JOBS" --target gw_tests
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" build-tsan/tests/gw_tests \
+  --gtest_filter='LatentWorker*:AdNetwork*:AdFill*:AdScreen*:AdBanner*:CustomAdmob*:SideBannerAds*:AdShowInterstitial*:AppOpenAds*:RewardedFlows*:InAppReview*:*UpdateGame*'

@@ -5,7 +5,7 @@
 
 #include "app/autopilot.h"
 #include "app/subsystems.h"
-#include "level/level_keys.h"
+#include "common/level_keys.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/paths.h"
@@ -42,6 +42,9 @@ bool LoadFirstScene(Engine& engine, const AppOptions& o, std::string* error) {
   return engine.scenes().LoadScene(scene, error);
 }
 
+// Scripts may write keys and lines that are not UTF-8; they print replaced rather than throw.
+std::string Printable(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
+
 bool LimitReached(const AppOptions& o) {
   if (o.frames && Time::frameCount >= *o.frames) return true;
   if (o.seconds && Time::realtimeSinceStartup + 1e-9 >= *o.seconds) return true;
@@ -51,6 +54,7 @@ bool LimitReached(const AppOptions& o) {
 }  // namespace
 
 int RunApp(const AppOptions& o) {
+  const auto started = std::chrono::steady_clock::now();
   if (!o.dataDir.empty()) paths::SetDataDirOverride(o.dataDir);
   log::Init();
   Prefs::OpenDefault();
@@ -74,7 +78,7 @@ int RunApp(const AppOptions& o) {
     }
     std::vector<std::string> errors;
     auto commands = ScriptRunner::Parse(text, &errors);
-    for (auto& e : errors) std::cout << json{{"error", e}}.dump() << std::endl;
+    for (auto& e : errors) std::cout << Printable(json{{"error", e}}) << std::endl;
     engine.AddSubsystem(std::make_unique<ScriptRunner>(std::move(commands), std::cout));
   }
 
@@ -103,6 +107,10 @@ int RunApp(const AppOptions& o) {
       last = now;
     }
     engine.Step(dt);
+    // How long a player waits for the first picture: the start-up figure to watch.
+    if (Time::frameCount == 1 && !o.headless)
+      log::Info("first frame shown {:.0f} ms after start",
+                std::chrono::duration<double, std::milli>(Clock::now() - started).count());
   }
   int status = subsystems.Finish();
   if (autopilot) {
@@ -112,7 +120,7 @@ int RunApp(const AppOptions& o) {
   }
 
   engine.SendApplicationQuit();
-  if (o.printPrefs) std::cout << json(Prefs::All()).dump() << std::endl;
+  if (o.printPrefs) std::cout << Printable(json(Prefs::All())) << std::endl;
   engine.DestroyAll();
   Prefs::Close();
   return status;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/tags.h"
 #include "level/gameplay_controller.h"
 #include "platform/input.h"
 #include "platform/time.h"
@@ -18,7 +19,11 @@ constexpr float kSteerDeadband = 4;  // degrees
 }  // namespace
 
 Autopilot::Autopilot(int level, int mode, double timeLimitSeconds)
-    : level_(level), mode_(mode), limit_(timeLimitSeconds), wallStart_(std::chrono::steady_clock::now()) {}
+    : level_(level),
+      mode_(mode),
+      limit_(timeLimitSeconds),
+      wallStart_(std::chrono::steady_clock::now()),
+      job_(AutopilotJob::For(level)) {}
 
 void Autopilot::Finish(bool won, const std::string& reason) {
   finished_ = true;
@@ -117,7 +122,8 @@ void Autopilot::BeginFrame() {
     std::string why = UiSystem::Click(gm->skipBtn->path());
     if (why.empty()) return;
   }
-  GameObject* machine = GameObject::FindWithTag("Player");
+  if (job_ && job_->Step(*this)) return;
+  GameObject* machine = GameObject::FindWithTag(tags::kPlayer);
   Vector3 target;
   if (!machine || gm->GamePause || !NextTarget(&target)) {
     Release();

@@ -3,7 +3,10 @@
 // button, the drive buttons), reading the scene only to know where the next checkpoint and the
 // task zone are. It ends the run when the win panel is up, or gives up after a time limit.
 #include <chrono>
+#include <memory>
 #include <string>
+
+#include "app/autopilot_job.h"
 
 #include "platform/engine.h"
 
@@ -22,9 +25,11 @@ class Autopilot : public Subsystem {
   // One JSON line: level, mode, won, simulated and wall seconds (and why, when lost).
   std::string Report() const;
 
- private:
+  // For the level jobs: steer the machine toward a point with the drive buttons, and let go of them.
   void Drive(GameObject* machine, const Vector3& target);
   void Release();
+
+ private:
   GameObject* NextTarget(Vector3* where) const;
   void Finish(bool won, const std::string& reason);
 
@@ -37,6 +42,7 @@ class Autopilot : public Subsystem {
   // Unsticking: time spent barely moving with the throttle down, and a reverse manoeuvre.
   double stuckFor_ = 0, reverseUntil_ = -1;
   Vector3 lastPosition_{0, 0, 0};
+  std::unique_ptr<AutopilotJob> job_;  // the level's own play, if it has one
 };
 
 }  // namespace gw

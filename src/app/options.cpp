@@ -7,6 +7,7 @@ namespace gw {
 
 std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions* out) {
   CLI::App cli{"Groundwork: work the machines of a building site."};
+  cli.set_version_flag("--version", std::string("groundwork ") + GW_VERSION);
   cli.add_flag("--headless", out->headless, "No window and no audio device; fixed 1/60 s frames, as fast as it can");
   cli.add_option("--seconds", out->seconds, "Stop after S seconds of the frame clock")->check(CLI::NonNegativeNumber);
   cli.add_option("--frames", out->frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
@@ -20,6 +21,12 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions* out) {
   cli.add_option("--script", out->script, "Run the timed commands of FILE")->check(CLI::ExistingFile);
   cli.add_option("--screenshot", out->screenshot, "Save a picture of the last frame to FILE (PNG)");
   cli.add_flag("--autopilot", out->autopilot, "Let the built-in player drive the level to its end");
+  cli.add_flag("--no-frame-limit", out->noFrameLimit,
+               "Draw as fast as the machine goes where no vsync holds frames to the display (benchmarks)");
+  cli.add_option("--ads", out->ads, "Every ad load fills (fill), fails (empty), or only the lower tiers fill (flaky)")
+      ->check(CLI::IsMember({"fill", "empty", "flaky"}));
+  cli.add_option("--update", out->update, "What the store's update check answers this run")
+      ->check(CLI::IsMember({"none", "available", "not-allowed", "in-progress", "failed"}));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

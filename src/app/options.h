@@ -16,6 +16,9 @@ struct AppOptions {
   std::string script;
   std::string screenshot;
   bool autopilot = false;
+  bool noFrameLimit = false;
+  std::string ads;     // "fill", "empty" or "flaky": overrides every ad unit's answer
+  std::string update;  // what the store's update check answers: "none", "available", ...
 };
 
 // Parses the command line. Returns an exit status to stop with (0 after --help, 2 for a refused

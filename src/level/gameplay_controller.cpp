@@ -1,5 +1,4 @@
 #include "level/gameplay_controller.h"
-#include "level/set_shown.h"
 
 #include <spdlog/spdlog.h>
 
@@ -9,15 +8,20 @@
 #include "ads/ad_show_interstitial.h"
 #include "ads/app_open_ads.h"
 #include "ads/side_banner_ads.h"
+#include "common/level_keys.h"
+#include "common/level_rules.h"
+#include "common/set_shown.h"
+#include "common/tags.h"
 #include "level/gp_sounds_managing.h"
-#include "level/level_keys.h"
 #include "level/level_setup.h"
 #include "machines/dumper_tool_working.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/prefs.h"
 #include "platform/render/render_settings.h"
 #include "platform/scene_manager.h"
+#include "platform/services/ad_screen.h"
 #include "platform/services/ad_service.h"
 #include "platform/services/url_opener.h"
 #include "platform/settings.h"
@@ -37,14 +41,11 @@ namespace {
 
 constexpr int kRewardCash = 500;
 constexpr int kCountingStep = 5;
-constexpr int kFinalLevel = 20;
+constexpr double kCountingSeconds = 1.5;
+constexpr float kPopSeconds = 0.35f;
 constexpr int kTerrainDriveLayer = 10;
 
-bool IsOneOf(int level, std::initializer_list<int> levels) {
-  return std::find(levels.begin(), levels.end(), level) != levels.end();
-}
-
-int Level() { return Prefs::GetInt(keys::kPlayLevelNumber); }
+int Level() { return keys::CurrentLevel(); }
 
 }  // namespace
 
@@ -142,23 +143,27 @@ void GameMangere::Awake() {
   isEnter = true;
   AudioListener::volume = 1;
 
-  int level = Level();
-  if (IsOneOf(level, {5, 8, 11, 16, 17, 20})) {
-    SetShown(BulldozerTool, true);
-    SetShown(ButtonControl, true);
-  } else if (IsOneOf(level, {10, 14})) {
-    SetShown(ExxcavatorAllTools, true);
-    SetShown(ButtonControl, false);
-  } else if (level == 19) {
-    SetShown(OtherForkLifterTool, true);
-    SetShown(ButtonControl, true);
-  } else if (IsOneOf(level, {1, 2, 3, 4, 6, 7, 9, 12, 13, 15, 18})) {
-    SetShown(ButtonControl, true);
+  if (IsLevel(Level())) {
+    switch (CurrentRules().panels) {
+      case Panels::BulldozerBlade:
+        SetShown(BulldozerTool, true);
+        SetShown(ButtonControl, true);
+        break;
+      case Panels::ExcavatorArm:
+        SetShown(ExxcavatorAllTools, true);
+        SetShown(ButtonControl, false);
+        break;
+      case Panels::ForkLifter:
+        SetShown(OtherForkLifterTool, true);
+        SetShown(ButtonControl, true);
+        break;
+      case Panels::Driving: SetShown(ButtonControl, true); break;
+    }
   }
   GamePause = false;
 
   // Only the menu writes the mode, so it holds for the whole scene.
-  plainMode_ = Prefs::GetInt(keys::kModeNo) == 0;
+  plainMode_ = keys::CurrentMode() == 0;
   SetShown(simpleModeEnv, plainMode_);
   SetShown(snowModeEnv, !plainMode_);
   SetShown(snowParticles, !plainMode_);
@@ -189,8 +194,14 @@ void GameMangere::Start() {
 
 void GameMangere::Update() {
   total_time += Time::deltaTime;
+  PauseKey();
   if (LevelDone || !plainMode_) return;
-  if (directionalLight) directionalLight->transform().Rotate(vec::up, -Time::deltaTime);
+  // About the world's vertical: the sun keeps its height and only swings round, so the shadows
+  // turn slowly and the site never goes dark under a noon sky.
+  if (directionalLight) {
+    Transform& rig = directionalLight->transform();
+    rig.SetRotation(AngleAxis(-Time::deltaTime, vec::up) * rig.rotation());
+  }
   if (RenderSettings::skybox) RenderSettings::skybox->SetFloat("_Rotation", static_cast<float>(Time::time));
 }
 
@@ -265,7 +276,7 @@ void GameMangere::WorkingManOn() {
 void GameMangere::WorkingManOff() {
   SetShown(WorkerJoyStick, false);
   SetShown(InDriveMode ? ExcavatorInDriveMode : ExxcavatorTools, true);
-  if (!GameObject::FindWithTag("Destructible") && LevelWiseCheckPoint::instance)
+  if (!GameObject::FindWithTag(tags::kDestructible) && LevelWiseCheckPoint::instance)
     SetShown(LevelWiseCheckPoint::instance->finishNewObj, true);
   SetShown(DrvCam, true);
   SetShown(Worker, false);
@@ -274,6 +285,9 @@ void GameMangere::WorkingManOff() {
 }
 
 void GameMangere::WorkerControlsOn() {
+  // The walk to the forklift needs the worker and the camera that follows him.
+  SetShown(Worker, true);
+  SetShown(WorkerCam1, true);
   SetShown(DrvCam, false);
   SetShown(drvCanvas, true);
   SetShown(WorkerJoyStick, true);
@@ -288,6 +302,20 @@ void GameMangere::WorkingControlOff() {
 }
 
 // ---- HUD buttons
+
+void GameMangere::PauseKey() {
+  // Esc over an ad closes the ad, not the pause panel under it (nor in the frame it closed).
+  const bool adNow = AdScreen::Showing() != nullptr, adBefore = adOverGame_;
+  adOverGame_ = adNow;
+  if (adNow || adBefore || !Input::GetButtonDown("Pause")) return;
+  // One key both ways: it closes the pause panel it opened. It opens it only where the pause
+  // button could be pressed: while driving, with the game running.
+  if (PausePanel && PausePanel->activeSelf()) {
+    Resume_function();
+  } else if (isEnter && !GamePause && Time::timeScale > 0 && drvCanvas && drvCanvas->activeInHierarchy()) {
+    Pause_function();
+  }
+}
 
 void GameMangere::Pause_function() {
   AudioListener::volume = 0;  // before the click, so the pause is silent
@@ -346,7 +374,7 @@ void GameMangere::NextLevel_function() {
     Engine::Get().scenes().LoadSceneAsync("Mainmenu");
     return;
   }
-  Prefs::SetInt(keys::kPlayLevelNumber, std::min(Level() + 1, kFinalLevel));
+  Prefs::SetInt(keys::kPlayLevelNumber, std::min(Level() + 1, keys::kLastLevel));
   Engine::Get().scenes().LoadSceneAsync("gameplay");
 }
 
@@ -401,22 +429,23 @@ void GameMangere::SkipCutSceneVideoReward() {
 // ---- level end
 
 void GameMangere::LevelComplete() {
-  int level = Level();
-  if (IsOneOf(level, {5, 10, 16, 17, 20})) {
-    if (GameObject::FindWithTag("Destructible")) return;
-    LevelDone = true;
-    if (!oneTimeEnter) {
-      AlertNotifyFunc("Now Find Parking And Park");
-      if (LevelWiseCheckPoint::instance) SetShown(LevelWiseCheckPoint::instance->finishNewObj, true);
-      oneTimeEnter = true;
-    }
-  } else if (IsOneOf(level, {1, 2, 3, 4, 7, 9, 12, 13, 14, 15, 18, 19})) {
-    if (!TaskComplete) return;
-    StartRoutine(SomeWait());
-    LevelDone = true;
-  } else if (IsOneOf(level, {8, 11})) {
-    StartRoutine(SomeWait());
-    LevelDone = true;
+  switch (CurrentRules().completion) {
+    case Completion::DemolishThenPark:
+      if (GameObject::FindWithTag(tags::kDestructible)) return;
+      LevelDone = true;
+      if (!oneTimeEnter) {
+        AlertNotifyFunc("Now Find Parking And Park");
+        if (LevelWiseCheckPoint::instance) SetShown(LevelWiseCheckPoint::instance->finishNewObj, true);
+        oneTimeEnter = true;
+      }
+      break;
+    case Completion::WhenTaskDone:
+      // Levels 8 and 11 too: only the zone's barrier count ends them, never a knocked brick.
+      if (!TaskComplete) return;
+      StartRoutine(SomeWait());
+      LevelDone = true;
+      break;
+    case Completion::None: break;
   }
 }
 
@@ -424,7 +453,7 @@ Routine GameMangere::SomeWait() {
   if (!soundOnetime) {
     if (GPSoundsManaging::instance) GPSoundsManaging::instance->PlayShortClipsFunc(false, GPSoundsManaging::instance->winClip);
     soundOnetime = true;
-    if (Level() != 2) {
+    if (CurrentRules().finishCamOnWin) {
       if (PlayerTriggerHandling::instance) PlayerTriggerHandling::instance->StopVehicleAndCamActivate();
       else spdlog::warn("no vehicle to show the finish camera of");
     }
@@ -439,7 +468,7 @@ void GameMangere::LevelWin() {
   if (GamePlaySoung) GamePlaySoung->mute = true;
   SetShown(finishPanelImg, false);
   int level = Level();
-  if (level == kFinalLevel) {
+  if (RulesOf(level).finalPanel) {
     if (!isEnter) {
       Time::timeScale = 0;
       return;
@@ -453,7 +482,7 @@ void GameMangere::LevelWin() {
       Time::timeScale = 0;
       return;
     }
-    int mode = Prefs::GetInt(keys::kModeNo);
+    int mode = keys::CurrentMode();
     std::string unlockKey = keys::UnLockLevel(mode);
     int counter = Prefs::GetInt(unlockKey);
     if (Prefs::GetInt(keys::kFromWatchVideo) + 1 == level && Prefs::GetInt(keys::kOneTimeVideo) == 0) {
@@ -463,12 +492,11 @@ void GameMangere::LevelWin() {
     } else if (counter < level) {
       Prefs::SetInt(unlockKey, counter + 1);
     }
-    int now = Level();
-    if (IsOneOf(now, {2, 5, 8, 12, 15}) && Prefs::GetInt(keys::kRateme) != 1) {
+    if (CurrentRules().reviewAsk && Prefs::GetInt(keys::kRateme) != 1) {
       if (InAppReviewHandling::instance) InAppReviewHandling::instance->StartRoutine(InAppReviewHandling::instance->INAPPReviewRequestFunc());
       else spdlog::info("no review service: request skipped");
     }
-    Prefs::SetInt(keys::kGameCash, Prefs::GetInt(keys::kGameCash) + kRewardCash);
+    keys::AddGameCash(kRewardCash);
     StartRoutine(RewardCounting());
     ShowPlayTime();
   }
@@ -480,15 +508,24 @@ void GameMangere::LevelWin() {
 Routine GameMangere::RewardCounting() {
   co_await WaitForSecondsRealtime(1.0f);
   if (GPSoundsManaging::instance) GPSoundsManaging::instance->PlayShortClipsFunc(true, GPSoundsManaging::instance->countingClip);
-  int n = 0;
-  while (n < kRewardCash) {
+  // Counted against the clock, so the count takes as long at any frame rate.
+  const double start = Time::realtimeSinceStartup;
+  for (double t = 0; t < kCountingSeconds; t = Time::realtimeSinceStartup - start) {
+    int n = static_cast<int>(kRewardCash * t / kCountingSeconds) / kCountingStep * kCountingStep;
     if (TotalCash) TotalCash->text = std::to_string(n);
     co_await WaitForSecondsRealtime(0.005f);
-    n += kCountingStep;
   }
   if (GPSoundsManaging::instance && GPSoundsManaging::instance->generalSource)
     GPSoundsManaging::instance->generalSource->Stop();
   if (TotalCash) TotalCash->text = std::to_string(kRewardCash);
+  // The full sum lands with a chime and a flash before the sound goes off.
+  if (GPSoundsManaging* sounds = GPSoundsManaging::instance) sounds->PlayShortClipsFunc(false, sounds->checkPointClip);
+  if (TotalCash) {
+    const Color gold = TotalCash->color;
+    TotalCash->color = Color(1, 1, 1, 1);
+    co_await WaitForSecondsRealtime(kPopSeconds);
+    if (TotalCash) TotalCash->color = gold;
+  }
   AudioListener::volume = 0;
   ShowRateUs();
 }
@@ -544,7 +581,7 @@ void GameMangere::OKBtnFinishLevelPanel() {
 
 void GameMangere::RewardedDoubleCash() {
   WatchRewardedVideo([](GameMangere& gm) {
-    Prefs::SetInt(keys::kGameCash, Prefs::GetInt(keys::kGameCash) + kRewardCash);
+    keys::AddGameCash(kRewardCash);
     if (gm.TotalCash) gm.TotalCash->text = std::to_string(2 * kRewardCash);
     SetShown(gm.rewardedBtn, false);
   });
@@ -553,7 +590,7 @@ void GameMangere::RewardedDoubleCash() {
 void GameMangere::ShowRateUs() {
   // Ask for a rating after a few wins that have no store review request of their own.
   if (Prefs::GetInt(keys::kRateme) == 1) return;
-  if (IsOneOf(Level(), {3, 7, 11, 16})) SetShown(RateUsPanel, true);
+  if (CurrentRules().rateUsAsk) SetShown(RateUsPanel, true);
 }
 
 }  // namespace gw

@@ -99,6 +99,8 @@ class GameMangere : public Behaviour {
 
  private:
   Routine NotifyTxtCharbyChar(std::string notifyStr);
+  // The "Pause" button (Esc, P, a controller's Start) opens and closes the pause panel.
+  void PauseKey();
   // Click, then a rewarded video; the toast when none is ready.
   void WatchRewardedVideo(std::function<void(GameMangere&)> onCompleted);
   Routine RewardCounting();
@@ -110,6 +112,7 @@ class GameMangere : public Behaviour {
   bool soundOnetime = false;
   bool oneTimeEnter = false;
   bool plainMode_ = true;  // "ModeNo" 0, read at creation
+  bool adOverGame_ = false;  // a full-screen ad was up at the last frame step
   float total_time = 0;
 };
 

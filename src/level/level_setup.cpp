@@ -1,16 +1,20 @@
 #include "level/level_setup.h"
-#include "level/set_shown.h"
 
 #include <iterator>
+#include <string>
 #include <vector>
 
+#include "common/level_keys.h"
+#include "common/level_rules.h"
+#include "common/list_entry.h"
+#include "common/set_shown.h"
 #include "level/gameplay_controller.h"
-#include "level/level_keys.h"
 #include "level/orbit_camera.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/prefs.h"
 #include "platform/scene_manager.h"
+#include "platform/settings.h"
+#include "platform/ui/text.h"
 #include "platform/vehicle/follow_camera.h"
 #include "tasks/checkpoint_chain.h"
 
@@ -22,42 +26,36 @@ namespace {
 
 using M = LevelMangere;
 
-constexpr const char* kFollow = "Follow the checkpoint and complete your job";
-constexpr const char* kForkLifter = "Go Towards ForkLifter ";
-constexpr const char* kWalls = " Demolish All Walls ";
-constexpr const char* kBushes = " Cut All Bushes ";
+// The template and hint sprite of each kind the rules name.
+Ref<GameObject> M::*MachineOf(Machine m) {
+  switch (m) {
+    case Machine::Bulldozer: return &M::Bulldozer;
+    case Machine::Excavator: return &M::Exxcavator;
+    case Machine::DumperTruck: break;
+  }
+  return &M::DumperTruck;
+}
 
-struct LevelPlan {
-  Ref<GameObject> M::*machine;
-  std::shared_ptr<Sprite> M::*hint;  // null: no task hint
-  bool oilTask;
-  const char* notification;
-};
+// The entry of data/settings/objectives.json that words each hint.
+std::string HintCaptionKey(Hint h) {
+  switch (h) {
+    case Hint::Bricks: return "hintBricks";
+    case Hint::TyreChange: return "hintTyreChange";
+    case Hint::PickingObject: return "hintPickingObject";
+    case Hint::None: break;
+  }
+  return "";
+}
 
-// Index: level number - 1.
-const LevelPlan kLevelPlans[] = {
-    /*  1 */ {&M::DumperTruck, nullptr, false, kFollow},
-    /*  2 */ {&M::Bulldozer, &M::TyarChange, false, kFollow},
-    /*  3 */ {&M::DumperTruck, &M::PickingObject, false, kForkLifter},
-    /*  4 */ {&M::DumperTruck, nullptr, false, kFollow},
-    /*  5 */ {&M::Bulldozer, nullptr, false, kBushes},
-    /*  6 */ {&M::DumperTruck, nullptr, false, kFollow},
-    /*  7 */ {&M::DumperTruck, nullptr, false, kFollow},
-    /*  8 */ {&M::Bulldozer, nullptr, false, kFollow},
-    /*  9 */ {&M::Bulldozer, nullptr, false, kFollow},
-    /* 10 */ {&M::Exxcavator, &M::Bricks, true, kWalls},
-    /* 11 */ {&M::Bulldozer, nullptr, false, kFollow},
-    /* 12 */ {&M::DumperTruck, nullptr, false, kFollow},
-    /* 13 */ {&M::DumperTruck, nullptr, false, kFollow},
-    /* 14 */ {&M::Exxcavator, nullptr, false, kFollow},
-    /* 15 */ {&M::DumperTruck, nullptr, false, kFollow},
-    /* 16 */ {&M::Bulldozer, nullptr, false, kBushes},
-    /* 17 */ {&M::Bulldozer, &M::Bricks, false, kWalls},
-    /* 18 */ {&M::DumperTruck, nullptr, false, kFollow},
-    /* 19 */ {&M::DumperTruck, &M::PickingObject, false, kForkLifter},
-    /* 20 */ {&M::Bulldozer, &M::Bricks, false, kWalls},
-};
-static_assert(std::size(kLevelPlans) == keys::kLastLevel);
+std::shared_ptr<Sprite> M::*HintOf(Hint h) {
+  switch (h) {
+    case Hint::Bricks: return &M::Bricks;
+    case Hint::TyreChange: return &M::TyarChange;
+    case Hint::PickingObject: return &M::PickingObject;
+    case Hint::None: break;
+  }
+  return nullptr;
+}
 
 enum class Switch { Keep, On, Off };
 
@@ -79,15 +77,6 @@ void Apply(Switch s, const Ref<GameObject>& go, const char* what) {
   if (s != Switch::Keep) SetShown(go, s == Switch::On, what);
 }
 
-template <class T>
-T* Entry(const std::vector<Ref<T>>& list, size_t index, const char* what) {
-  if (index >= list.size()) {
-    log::Error("LevelMangere: {} has no entry {}", what, index);
-    return nullptr;
-  }
-  return list[index].get();
-}
-
 Transform* ChildOf(const Ref<Transform>& parent, int index, const char* what) {
   if (!parent) {
     log::Debug("LevelMangere: no {}", what);
@@ -104,15 +93,19 @@ Transform* ChildOf(const Ref<Transform>& parent, int index, const char* what) {
 void ShowFirstMarker(LevelWiseCheckPoint& chain, int route) {
   const std::vector<Ref<GameObject>>* markers = chain.Route(route);
   if (!markers) return;
-  if (GameObject* first = Entry(*markers, 0, "the route")) first->SetActive(true);
+  if (GameObject* first = ListEntry(*markers, 0, "LevelMangere: the route").get()) first->SetActive(true);
 }
 
-void HideLastMarkerOfSecondRoute(LevelWiseCheckPoint& chain) {
+// The second route's last marker goes off at each hand-over, unless it is the very marker the new
+// machine has just been sent to (a route of one marker).
+void HideLastMarkerOfSecondRoute(LevelWiseCheckPoint& chain, int route) {
   const std::vector<Ref<GameObject>>& markers = chain.chkPointsAndFPObject2;
   if (markers.empty()) {
     log::Error("LevelMangere: chkPointsAndFPObject2 is empty");
     return;
   }
+  const std::vector<Ref<GameObject>>* current = chain.Route(route);
+  if (current && !current->empty() && (*current)[0] == markers.back()) return;
   SetShown(markers.back(), false, "last marker of chkPointsAndFPObject2");
 }
 
@@ -165,53 +158,58 @@ void LevelMangere::OnDestroy() {
 }
 
 void LevelMangere::LevelHandler() {
-  const int level = Prefs::GetInt(keys::kPlayLevelNumber);
-  if (level < keys::kFirstLevel || level > keys::kLastLevel) {
+  const int level = keys::CurrentLevel();
+  if (!IsLevel(level)) {
     log::Error("LevelMangere: level {} is not a level of the game; back to the menu", level);
     Engine::Get().scenes().LoadSceneAsync("Mainmenu");
     return;
   }
-  const LevelPlan& plan = kLevelPlans[level - 1];
+  const LevelRules& rules = RulesOf(level);
 
   TempPlayerPostion = ChildOf(PlayerPostion, level - 1, "PlayerPostion");
   Transform* group = ChildOf(LevelNumber, level - 1, "LevelNumber");
   TempLevelNumber = group ? group->gameObject() : nullptr;
   if (group) group->gameObject()->SetActive(true);
 
-  if (Transform* start = TempPlayerPostion.get()) Spawn(this->*plan.machine, start, start->rotation());
+  if (Transform* start = TempPlayerPostion.get()) Spawn(this->*MachineOf(rules.machine), start, start->rotation());
 
-  if (plan.hint) {
+  if (auto sprite = HintOf(rules.hint)) {
     if (Image* hint = TaskShow.get()) {
       hint->gameObject()->SetActive(true);
-      hint->sprite = this->*plan.hint;
+      if (auto picture = this->*sprite) hint->sprite = picture;  // else the banner keeps its own look
+      // The banner's line names the job, so it never reads another level's words.
+      if (Text* caption = hint->gameObject()->GetComponentInChildren<Text>())
+        if (std::string job = Settings::Get("objectives", HintCaptionKey(rules.hint)); !job.empty()) caption->text = job;
     } else {
       log::Debug("LevelMangere: no TaskShow for the task hint");
     }
   }
-  if (plan.oilTask) SetShown(OilTask, true, "OilTask");
+  if (rules.oilTask) SetShown(OilTask, true, "OilTask");
 
   if (GameMangere* gm = GameMangere::instance)
-    gm->AlertNotifyFunc(plan.notification);
+    gm->AlertNotifyFunc(rules.notification);
   else
     log::Debug("LevelMangere: no gameplay controller for the opening notification");
 }
 
 void LevelMangere::Dumper_Truck_Spwn() {
-  const int level = Prefs::GetInt(keys::kPlayLevelNumber);
-  if (level != 9 && level != 14) return;
+  const HandOver handOver = CurrentRules().handOver;
+  if (handOver == HandOver::None) return;
   GameMangere* gm = GameMangere::instance;
   LevelWiseCheckPoint* chain = LevelWiseCheckPoint::instance;
 
-  if (level == 14) {
+  if (handOver == HandOver::TruckToLoad) {
     MachineViewOn();
     // The truck faces the way the level starts, whatever way its spawn point faces.
-    Transform* place = Entry(vehiclPostion, 0, "vehiclPostion");
+    Transform* place = ListEntry(vehiclPostion, 0, "LevelMangere.vehiclPostion").get();
     if (place && TempPlayerPostion)
       Spawn(DumperTruck, place, TempPlayerPostion->rotation());
     else
       log::Debug("LevelMangere: no spawn point or start point for the level 14 truck");
     if (chain) {
+      // The truck follows the second route; without the route number the markers never advance.
       chain->checkPointNo = 0;
+      chain->checkPointObjectNo = 1;
       ShowFirstMarker(*chain, 1);
     }
     if (gm) SetShown(gm->ButtonControl, true, "ButtonControl");
@@ -223,7 +221,7 @@ void LevelMangere::Dumper_Truck_Spwn() {
   if (Number < 1 || Number > static_cast<int>(std::size(kLevel9Stages))) return;
   const Level9Stage& stage = kLevel9Stages[Number - 1];
 
-  if (Transform* place = Entry(vehiclPostion, stage.spawnPoint, "vehiclPostion"))
+  if (Transform* place = ListEntry(vehiclPostion, stage.spawnPoint, "LevelMangere.vehiclPostion").get())
     Spawn(this->*stage.machine, place, place->rotation());
   else
     log::Debug("LevelMangere: no spawn point for level 9 stage {}", Number);
@@ -236,7 +234,7 @@ void LevelMangere::Dumper_Truck_Spwn() {
     chain->checkPointNo = 0;
     chain->checkPointObjectNo = stage.route;
     ShowFirstMarker(*chain, stage.route);
-    HideLastMarkerOfSecondRoute(*chain);
+    HideLastMarkerOfSecondRoute(*chain, stage.route);
   } else {
     log::Debug("LevelMangere: no checkpoint chain for level 9 stage {}", Number);
   }

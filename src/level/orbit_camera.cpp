@@ -7,6 +7,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/ui/ui_system.h"
 #include "platform/vehicle/follow_camera.h"
 
 namespace gw {
@@ -32,6 +33,8 @@ constexpr std::array<DistancePreset, 5> kPresets{{
 // Per-frame amounts of the look control, not scaled by the frame time.
 constexpr float kInputStep = 0.02f;
 constexpr float kScrollStep = 5.0f;
+// Degrees per unit of "Mouse X"/"Mouse Y" (about a degree for ten pixels) while dragging the view.
+constexpr float kDragStep = 0.02f;
 constexpr float kHintSeconds = 2.5f;
 
 }  // namespace
@@ -96,6 +99,13 @@ void MouseOrbitImproved::LateUpdate() {
   if (!around) return;
   x += Input::GetAxis("Horizontal") * xSpeed * distance * kInputStep;
   y -= Input::GetAxis("Vertical") * ySpeed * kInputStep;
+  // A drag that starts on the view (not on a control) turns it too.
+  if (Input::GetMouseButtonDown(0)) dragging_ = !UiSystem::ControlAt(Input::mousePosition());
+  if (!Input::GetMouseButton(0)) dragging_ = false;
+  if (dragging_) {
+    x += Input::GetAxis("Mouse X") * xSpeed * kDragStep;
+    y -= Input::GetAxis("Mouse Y") * ySpeed * kDragStep;
+  }
   y = ClampAngle(y, yMinLimit, yMaxLimit);
   Quaternion rotation = QuatFromEuler({y, x, 0});
   distance = Clamp(distance - kScrollStep * Input::GetAxis("Mouse ScrollWheel"), distanceMin, distanceMax);

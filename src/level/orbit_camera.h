@@ -1,6 +1,7 @@
 #pragma once
 // The free-look camera of the machine camera rig: circles the machine at a distance fixed per
-// machine type, turned by the on-screen look control. It is one of the rig's views: switched on,
+// machine type, turned by the on-screen look control, the look keys or stick, or a mouse drag
+// over the view. It is one of the rig's views: switched on,
 // it takes the machine the follow camera follows and flashes its hint image. Its yaw is also the
 // walking worker's heading.
 #include <string>
@@ -45,6 +46,7 @@ class MouseOrbitImproved : public Behaviour {
   Rigidbody* rigidbody = nullptr;
   float x = 0.0f;
   float y = 0.0f;
+  bool dragging_ = false;
 };
 
 }  // namespace gw

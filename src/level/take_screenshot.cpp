@@ -19,8 +19,7 @@ void TakeScreenshot::Update() {
     ++screenshotCount;
     name = "screenshot" + std::to_string(screenshotCount) + ".png";
   } while (std::filesystem::exists(folder / name));
-  if (Renderer* renderer = Engine::Get().GetSubsystem<Renderer>(); renderer && renderer->CaptureToPng(folder / name))
-    log::Info("screenshot saved as {}", (folder / name).string());
+  if (Renderer* renderer = Engine::Get().GetSubsystem<Renderer>()) renderer->CaptureAfterDrawing(folder / name);
 }
 
 }  // namespace gw

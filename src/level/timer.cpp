@@ -2,9 +2,8 @@
 
 #include <cmath>
 
+#include "common/level_keys.h"
 #include "level/gameplay_controller.h"
-#include "level/level_keys.h"
-#include "platform/prefs.h"
 #include "platform/time.h"
 
 namespace gw {
@@ -24,7 +23,7 @@ void Timer::Describe(Reflection<Timer>& r) {
 
 void Timer::Start() {
   instance = this;
-  int level = Prefs::GetInt(keys::kPlayLevelNumber);
+  int level = keys::CurrentLevel();
   tempTime = (level >= 1 && level <= static_cast<int>(LevelTime.size())) ? LevelTime[level - 1] : 0;
   sec = 30;
   Second = 0;

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-#include "level/level_keys.h"
+#include "common/level_keys.h"
+#include "common/level_rules.h"
+#include "common/tags.h"
 #include "level/orbit_camera.h"
 #include "platform/audio/audio_source.h"
 #include "platform/game_object.h"
@@ -28,9 +30,9 @@ void LeftJoystickPlayerController::Describe(Reflection<LeftJoystickPlayerControl
 GW_REGISTER_COMPONENT(LeftJoystickPlayerController)
 
 void LeftJoystickPlayerController::OnEnable() {
-  // Level 3 starts the worker where the scene put him; elsewhere he starts at his marker.
-  if (Prefs::GetInt(keys::kPlayLevelNumber) == 3) return;
-  if (GameObject* marker = GameObject::FindWithTag("workerjoy")) transform()->SetPosition(marker->transform().position());
+  // A level that starts on foot keeps the worker where the scene put him; elsewhere he starts at his marker.
+  if (CurrentRules().startsOnFoot) return;
+  if (GameObject* marker = GameObject::FindWithTag(tags::kWorkerJoy)) transform()->SetPosition(marker->transform().position());
 }
 
 void LeftJoystickPlayerController::Start() {

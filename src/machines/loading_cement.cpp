@@ -1,9 +1,16 @@
 #include "machines/loading_cement.h"
-#include "level/set_shown.h"
 
-#include "level/level_keys.h"
+#include <algorithm>
+
+#include "common/level_keys.h"
+#include "common/level_rules.h"
+#include "common/set_shown.h"
+#include "common/tags.h"
+#include "level/gameplay_controller.h"
+#include "platform/engine.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/prefs.h"
+#include "platform/vehicle/follow_camera.h"
 
 namespace gw {
 
@@ -36,49 +43,117 @@ void LoadingCement::Start() {
   MyAnimator = BackDoor ? BackDoor->GetComponent<Animator>() : nullptr;
   auto doorStill = [this] {
     if (MyAnimator) MyAnimator->SetEnabled(false);
+    else missing_.Report(*gameObject(), "back door animator");
   };
-  int level = Prefs::GetInt(keys::kPlayLevelNumber);
-  switch (level) {
-    case 3:
-    case 19:
+  const LevelRules& rules = CurrentRules();
+  switch (rules.loadingArea) {
+    case LoadingArea::ForkLift:
       if (Dumper) {
-        Dumper->tag = "Untagged";
+        Dumper->tag = tags::kUntagged;
         for (auto& c : Dumper->components())
           if (c->type().name == "VehicleController") c->SetEnabled(false);
         if (auto* body = Dumper->GetComponent<Rigidbody>()) body->isKinematic = true;
+        // The follow camera took the truck when it was spawned; the forklift is the machine here.
+        GameMangere* gm = GameMangere::instance;
+        if (auto* follow = gm && gm->DrvCam ? gm->DrvCam->GetComponent<FollowCamera>() : nullptr) follow->Retarget();
       }
       SetShown(BoxesPlaceParticle, true);
+      // Only here does the area take deliveries; elsewhere its trigger would meet every zone
+      // the truck drives through.
+      if (auto* area = GetComponent<Collider>()) area->SetEnabled(true);
       if (MyAnimator) {
         MyAnimator->SetBool("Open", true);
         MyAnimator->SetBool("Close", false);
+      } else {
+        missing_.Report(*gameObject(), "back door animator");
       }
       break;
-    case 1:
-    case 4:
+    case LoadingArea::Barrels:
       ShowSlots(BarrelsBoxPostion, true);
       doorStill();
       break;
-    case 6:
-    case 14:
+    case LoadingArea::NoTopCollider:
       doorStill();
       SetShown(UpperCollider, false);
       break;
-    case 7:
-    case 9:
-    case 15:
+    case LoadingArea::DoorStill:
       doorStill();
       break;
-    case 12:
-    case 13:
-    case 18:
+    case LoadingArea::CargoBehind:
       doorStill();
       SetShown(backCollider, true);
-      SetShown(level == 12 ? roadBlockers : level == 13 ? woodDrums : bricksObject, true);
+      SetShown(CargoObject(rules.cargo), true);
       break;
-    default:
+    case LoadingArea::Closed:
       ShowSlots(CementBoxPostion, false);
       ShowSlots(BarrelsBoxPostion, false);
   }
+}
+
+void LoadingCement::ShowSlot(std::vector<Ref<GameObject>>& slots, int index) {
+  if (index >= 0 && index < static_cast<int>(slots.size()) && slots[index])
+    slots[index]->SetActive(true);
+  else
+    missing_.Report(*gameObject(), "cargo slot " + std::to_string(index));
+}
+
+void LoadingCement::OnTriggerEnter(Collider* other) {
+  GameObject& entering = *other->gameObject();
+  if (!entering.CompareTag(tags::kCement) || changePostion) return;
+  CementBox = &entering;
+  const CementJob job = CurrentRules().cementJob;
+  GameMangere* gm = GameMangere::instance;
+  if (job != CementJob::None) {
+    if (!gm) {
+      missing_.Report(*gameObject(), "gameplay controller");
+      return;
+    }
+  }
+  if (job == CementJob::OneBarrelOnFoot) {
+    SetShown(BoxesPlaceParticle, false, "BoxesPlaceParticle");
+    gm->TaskComplete = true;
+    gm->LevelComplete();
+    ShowSlot(BarrelsBoxPostion, 0);
+    Destroy(CementBox.get());
+  } else if (job == CementJob::ThreeBarrels) {
+    counter = std::min(counter + 1, 3);
+    if (counter == 3) {
+      SetShown(BoxesPlaceParticle, false, "BoxesPlaceParticle");
+      gm->TaskComplete = true;
+      gm->LevelComplete();
+    }
+    ShowSlot(BarrelsBoxPostion, counter - 1);
+    CementBox->SetActive(false);
+    gm->oneTimeCementTouch = false;
+  }
+  changePostion = true;
+}
+
+void LoadingCement::OnTriggerStay(Collider* other) {
+  if (other->gameObject()->CompareTag(tags::kFork)) ShowForkHint(false);
+}
+
+void LoadingCement::OnTriggerExit(Collider* other) {
+  if (other->gameObject()->CompareTag(tags::kFork)) ShowForkHint(true);
+  changePostion = false;
+}
+
+void LoadingCement::ShowForkHint(bool on) {
+  if (CurrentRules().cementJob != CementJob::ThreeBarrels) return;
+  GameMangere* gm = GameMangere::instance;
+  if (GameObject* hint = gm ? ChildAt(gm->OtherForkLifterTool, 1) : nullptr) hint->SetActive(on);
+  else missing_.Report(*gameObject(), "second child of OtherForkLifterTool");
+}
+
+const Ref<GameObject>& LoadingCement::CargoObject(Cargo cargo) const {
+  static const Ref<GameObject> none;
+  switch (cargo) {
+    case Cargo::RoadBlockers: return roadBlockers;
+    case Cargo::WoodDrums: return woodDrums;
+    case Cargo::Bricks: return bricksObject;
+    case Cargo::None: break;
+  }
+  return none;
 }
 
 void LoadingCement::OnDestroy() {

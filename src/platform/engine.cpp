@@ -64,8 +64,10 @@ std::vector<GameObject*> Engine::rootObjects() const {
 
 std::vector<Behaviour*> Engine::FindComponents(const std::string& typeName) const {
   std::vector<Behaviour*> out;
+  const TypeInfo* type = TypeRegistry::Find(typeName);
+  if (!type) return out;
   for (Behaviour* c : components_)
-    if (!c->life_.destroyed && c->type().name == typeName) out.push_back(c);
+    if (&c->type() == type && !c->life_.destroyed) out.push_back(c);
   return out;
 }
 
@@ -335,6 +337,7 @@ void Engine::SendApplicationPause(bool paused) {
 }
 
 void Engine::SendApplicationFocus(bool focused) {
+  for (auto& s : subsystems_) s->ApplicationFocus(focused);
   for (size_t i = 0; i < components_.size(); ++i)
     if (components_[i]->live_) components_[i]->OnApplicationFocus(focused);
 }

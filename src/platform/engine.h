@@ -29,6 +29,7 @@ class Subsystem {
   virtual void EndFrame() {}
   virtual void BeforeSceneUnload() {}
   virtual void AfterSceneLoad() {}
+  virtual void ApplicationFocus(bool /*focused*/) {}
 };
 
 struct EngineOptions {

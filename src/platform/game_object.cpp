@@ -106,16 +106,17 @@ Behaviour* GameObject::GetComponent(const TypeInfo& type) const {
   return nullptr;
 }
 
+// Tag searches run every frame in places: walk the engine's list in place, no copy.
 GameObject* GameObject::FindWithTag(const std::string& t) {
-  for (GameObject* go : Engine::Get().objects())
-    if (go->tag == t && go->activeInHierarchy()) return go;
+  for (auto& go : Engine::Get().objects_)
+    if (go->tag == t && !go->life_.destroyed && go->activeInHierarchy()) return go.get();
   return nullptr;
 }
 
 std::vector<GameObject*> GameObject::FindObjectsWithTag(const std::string& t) {
   std::vector<GameObject*> out;
-  for (GameObject* go : Engine::Get().objects())
-    if (go->tag == t && go->activeInHierarchy()) out.push_back(go);
+  for (auto& go : Engine::Get().objects_)
+    if (go->tag == t && !go->life_.destroyed && go->activeInHierarchy()) out.push_back(go.get());
   return out;
 }
 

@@ -58,4 +58,24 @@ fs::path PicturesDir() {
   return DataDir();
 }
 
+fs::path ShippedDataDir() {
+  std::error_code error;
+  if (const char* dir = std::getenv("GROUNDWORK_DATA_DIR"); dir != nullptr && *dir != '\0')
+    return fs::absolute(dir, error);
+  fs::path exe = fs::read_symlink("/proc/self/exe", error);
+  if (error) {
+    log::Error("cannot tell where the game is installed: {}", error.message());
+    return "data";
+  }
+  fs::path here = exe.parent_path();
+  const fs::path candidates[] = {here / ".." / "share" / "groundwork", here / "data", here / ".." / "data"};
+  for (const fs::path& dir : candidates)
+    if (fs::is_regular_file(dir / "scenes" / "index.json", error)) {
+      log::Info("game files in {}", dir.lexically_normal().string());
+      return dir.lexically_normal();
+    }
+  log::Error("the game's files are not beside {} (looked in ../share/groundwork, data and ../data)", exe.string());
+  return candidates[0].lexically_normal();
+}
+
 }  // namespace gw::paths

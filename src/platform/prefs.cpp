@@ -2,9 +2,11 @@
 
 #include "platform/log.h"
 #include "platform/paths.h"
+#include "platform/ui/toast.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <ctime>
 #include <memory>
 #include <system_error>
@@ -36,6 +38,8 @@ struct Store {
 };
 
 std::unique_ptr<Store> store;
+
+constexpr float kSaveFailedToastSeconds = 3.5f;
 
 struct Problem {
   int code = SQLITE_OK;
@@ -92,7 +96,7 @@ bool CheckOrCreateSchema(sqlite3* db, Problem& problem) {
   return true;
 }
 
-std::unique_ptr<Store> TryOpen(const std::string& file, Problem& problem) {
+std::unique_ptr<Store> TryOpen(const std::string& file, std::int64_t maxBytes, Problem& problem) {
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   auto opened = std::make_unique<Store>();
@@ -111,6 +115,10 @@ std::unique_ptr<Store> TryOpen(const std::string& file, Problem& problem) {
   if (!Run(db, "PRAGMA journal_mode=WAL", problem) || !Run(db, "PRAGMA synchronous=FULL", problem)) {
     return nullptr;
   }
+  std::vector<std::string> pageSize;
+  if (!Run(db, "PRAGMA page_size", pageSize, problem) || pageSize.empty()) return nullptr;
+  const std::string maxPages = std::to_string(std::max<std::int64_t>(1, maxBytes / std::stoll(pageSize[0])));
+  if (!Run(db, ("PRAGMA max_page_count=" + maxPages).c_str(), problem)) return nullptr;
   opened->get = Prepare(db, "SELECT value FROM prefs WHERE key = ?1", problem);
   opened->set = Prepare(db,
       "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
@@ -147,7 +155,7 @@ fs::path MoveAside(const fs::path& file) {
 
 std::unique_ptr<Store> OpenInMemory() {
   Problem problem;
-  auto opened = TryOpen(":memory:", problem);
+  auto opened = TryOpen(":memory:", Prefs::kMaxBytes, problem);
   if (!opened) log::Error("cannot open an in-memory save store: {}", problem.message);
   return opened;
 }
@@ -183,12 +191,12 @@ class Step {
 
 }  // namespace
 
-void Prefs::Open(const fs::path& file) {
+void Prefs::Open(const fs::path& file, std::int64_t maxBytes) {
   Close();
   std::error_code error;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
   Problem problem;
-  store = TryOpen(file.string(), problem);
+  store = TryOpen(file.string(), maxBytes, problem);
   if (store) return;
   if (IsLockConflict(problem.code)) {
     log::Error("save store {} is locked by another program ({}); this run's progress will not be kept",
@@ -211,7 +219,7 @@ void Prefs::Open(const fs::path& file) {
   }
   log::Error("save store {} is unusable ({}); moved it to {} and starting a fresh store", file.string(),
              problem.message, aside.string());
-  store = TryOpen(file.string(), problem);
+  store = TryOpen(file.string(), maxBytes, problem);
   if (!store) {
     log::Error("cannot create a fresh save store {} ({}); this run's progress will not be kept",
                file.string(), problem.message);
@@ -238,7 +246,9 @@ void Prefs::SetInt(const std::string& key, int value) {
   Step step(store->set.get());
   step.Bind(1, key);
   step.Bind(2, value);
-  step.Next("write");
+  // A failed statement rolls back on its own, so the key keeps its value.
+  if (step.Next(("write of " + key).c_str()) != SQLITE_DONE)
+    Toast::Show("Progress could not be saved", kSaveFailedToastSeconds);
 }
 
 bool Prefs::HasKey(const std::string& key) {

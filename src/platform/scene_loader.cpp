@@ -1,15 +1,18 @@
 #include "platform/scene_loader.h"
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <spdlog/spdlog.h>
+
+#include "platform/paths.h"
 
 namespace gw {
 
 namespace {
 
 std::filesystem::path& DataDirRef() {
-  static std::filesystem::path dir = GW_DATA_DIR;
+  static std::filesystem::path dir = paths::ShippedDataDir();
   return dir;
 }
 
@@ -115,12 +118,56 @@ void ApplyOverrides(GameObject* root, const json& overrides, LoadContext& ctx) {
   }
 }
 
-GameObject* BuildPrefabInstance(const json& node, Transform* parent, LoadContext& ctx) {
-  std::string name = node["prefab"].get<std::string>();
-  std::filesystem::path file = SceneLoader::DataDir() / "prefabs" / (name + ".json");
+// A site places the same prefab many times: each file is read once while it stays unchanged.
+const json& PrefabDocument(const std::filesystem::path& file, LoadContext& ctx) {
+  struct Read {
+    std::filesystem::file_time_type written;
+    std::uintmax_t size = 0;
+    json doc;
+  };
+  static std::map<std::filesystem::path, Read> read;
+  std::error_code ec;
+  auto written = std::filesystem::last_write_time(file, ec);
+  auto size = std::filesystem::file_size(file, ec);
+  if (auto it = read.find(file); !ec && it != read.end() && it->second.written == written && it->second.size == size)
+    return it->second.doc;
   json doc;
   std::string err;
   if (!SceneLoader::ReadJsonFile(file, &doc, &err)) ctx.Fail(err);
+  Read& entry = read[file];
+  entry = {written, size, std::move(doc)};
+  return entry.doc;
+}
+
+// Machines and props live in prefabs/, the content of each level in levels/.
+std::filesystem::path PrefabFile(const std::string& name) {
+  std::filesystem::path file = SceneLoader::DataDir() / "prefabs" / (name + ".json");
+  if (std::filesystem::exists(file)) return file;
+  std::filesystem::path level = SceneLoader::DataDir() / "levels" / (name + ".json");
+  return std::filesystem::exists(level) ? level : file;
+}
+
+// "part" takes one child of the prefab's root instead of the whole prefab: a level file keeps
+// its start point with its site, while the scene lists the start points apart.
+const json& PrefabObject(const json& doc, const json& node, LoadContext& pc) {
+  const json& object = doc["object"];
+  if (!node.contains("part")) return object;
+  pc.field = "part";
+  if (!node["part"].is_string()) pc.Fail("\"part\" names a child of the prefab's root");
+  const std::string part = node["part"].get<std::string>();
+  if (object.contains("children") && object["children"].is_array())
+    for (const json& child : object["children"])
+      if (child.is_object() && child.value("name", std::string()) == part) {
+        pc.field.clear();
+        return child;
+      }
+  pc.Fail("the prefab's root has no child '" + part + "'");
+}
+
+GameObject* BuildPrefabInstance(const json& node, Transform* parent, LoadContext& ctx) {
+  std::string name = node["prefab"].get<std::string>();
+  std::filesystem::path file = PrefabFile(name);
+  const json& doc = PrefabDocument(file, ctx);
   if (!doc.contains("object")) {
     LoadContext pc = ctx;
     pc.file = file.string();
@@ -131,7 +178,7 @@ GameObject* BuildPrefabInstance(const json& node, Transform* parent, LoadContext
   pc.file = file.string();
   pc.objectPath.clear();
   pc.fileRoot = nullptr;  // set to the prefab's root once it exists
-  GameObject* go = BuildNode(doc["object"], parent, pc);
+  GameObject* go = BuildNode(PrefabObject(doc, node, pc), parent, pc);
   // The instance's own values win over the prefab's.
   LoadContext here = ctx;
   here.self = go;
@@ -146,31 +193,92 @@ GameObject* BuildPrefabInstance(const json& node, Transform* parent, LoadContext
   return go;
 }
 
+std::vector<float> ReadNumbers(const json& j, LoadContext& ctx, std::vector<float> fallback) {
+  if (j.is_null()) return fallback;
+  if (j.is_number()) return {j.get<float>()};
+  if (!j.is_array() || j.empty()) ctx.Fail("expected a number or a list of numbers");
+  std::vector<float> out;
+  for (const json& v : j) {
+    if (!v.is_number()) ctx.Fail("expected a number or a list of numbers");
+    out.push_back(v.get<float>());
+  }
+  return out;
+}
+
+// Copies along a route: on every leg from one point to the next, at each fraction of "at" of the
+// leg, once for each offset of "sides" to its right (negative: to its left).
+std::vector<Vector3> PlacesAlong(const json& r, LoadContext& ctx) {
+  if (!r["along"].is_array() || r["along"].size() < 2) ctx.Fail("\"along\" lists at least two points");
+  std::vector<Vector3> points;
+  for (const json& p : r["along"]) points.push_back(ReadVector(p, ctx, 3, 3, 0));
+  std::vector<float> at = ReadNumbers(r.value("at", json()), ctx, {0.5f});
+  std::vector<float> sides = ReadNumbers(r.value("sides", json()), ctx, {0.0f});
+  std::vector<Vector3> places;
+  for (size_t i = 0; i + 1 < points.size(); ++i) {
+    Vector3 leg = points[i + 1] - points[i];
+    Vector3 flat(leg.x, 0, leg.z);
+    Vector3 right = glm::length(flat) > 0 ? glm::normalize(Vector3(flat.z, 0, -flat.x)) : Vector3(0);
+    for (float t : at)
+      for (float side : sides) places.push_back(points[i] + leg * t + right * side);
+  }
+  return places;
+}
+
+// Copies on a ring round "circle", the first at "from" degrees (0: straight ahead, +z; 90: +x);
+// a list of radii is taken in turn so a ring of trees need not look drawn with compasses.
+std::vector<Vector3> PlacesOnCircle(const json& r, LoadContext& ctx) {
+  Vector3 center = ReadVector(r["circle"], ctx, 3, 3, 0);
+  if (!r.contains("count") || !r["count"].is_number_integer() || r["count"].get<int>() < 1)
+    ctx.Fail("a circle needs a \"count\" of at least 1");
+  const int count = r["count"].get<int>();
+  std::vector<float> radii = ReadNumbers(r.value("radius", json()), ctx, {1.0f});
+  const float from = r.value("from", 0.0f);
+  std::vector<Vector3> places;
+  for (int k = 0; k < count; ++k) {
+    float a = glm::radians(from + 360.0f * k / count);
+    float radius = radii[k % radii.size()];
+    places.push_back(center + Vector3(std::sin(a), 0, std::cos(a)) * radius);
+  }
+  return places;
+}
+
+std::vector<Vector3> PlacesInGrid(const json& r, LoadContext& ctx) {
+  Vector3 count = ReadVector(r["count"], ctx, 1, 3, 1);
+  Vector3 spacing = r.contains("spacing") ? ReadVector(r["spacing"], ctx, 1, 3, 0) : Vector3(1);
+  float stagger = r.value("stagger", 0.0f);  // shift of every other row along x, in units of spacing.x
+  std::vector<Vector3> places;
+  for (int y = 0; y < static_cast<int>(count.y); ++y)
+    for (int z = 0; z < static_cast<int>(count.z); ++z)
+      for (int x = 0; x < static_cast<int>(count.x); ++x) {
+        float shift = (y % 2) ? stagger * spacing.x : 0;
+        places.emplace_back(x * spacing.x + shift, y * spacing.y, z * spacing.z);
+      }
+  return places;
+}
+
 GameObject* BuildRepeat(const json& node, Transform* parent, LoadContext& ctx) {
   const json& r = node["repeat"];
   LoadContext here = ctx;
   here.field = "repeat";
   std::string name = node.value("name", std::string("Repeat"));
   here.objectPath = Join(ctx.objectPath, name);
-  if (!r.is_object() || !r.contains("count")) here.Fail("expected {\"count\": [x, y, z], \"spacing\": [x, y, z]}");
-  Vector3 count = ReadVector(r["count"], here, 1, 3, 1);
-  Vector3 spacing = r.contains("spacing") ? ReadVector(r["spacing"], here, 1, 3, 0) : Vector3(1);
-  float stagger = r.value("stagger", 0.0f);  // shift of every other row along x, in units of spacing.x
+  if (!r.is_object() || !(r.contains("count") || r.contains("along") || r.contains("circle")))
+    here.Fail("expected a grid {\"count\": [x, y, z], \"spacing\": [x, y, z]}, a route {\"along\": [points], "
+              "\"at\": [fractions], \"sides\": [offsets]} or a ring {\"circle\": [x, y, z], \"radius\": r, \"count\": n}");
+  std::vector<Vector3> places = r.contains("along")    ? PlacesAlong(r, here)
+                                : r.contains("circle") ? PlacesOnCircle(r, here)
+                                                       : PlacesInGrid(r, here);
   GameObject* holder = Engine::Get().CreateObject(name, parent);
   ReadObjectProps(holder, json{{"tag", node.value("tag", "Untagged")}}, here);
   ReadTransform(holder, node, here);
   json item = node;
   for (const char* k : {"repeat", "position", "rotation", "scale", "name", "children"}) item.erase(k);
-  int n = 0;
-  for (int y = 0; y < static_cast<int>(count.y); ++y)
-    for (int z = 0; z < static_cast<int>(count.z); ++z)
-      for (int x = 0; x < static_cast<int>(count.x); ++x) {
-        json one = item;
-        float shift = (y % 2) ? stagger * spacing.x : 0;
-        one["position"] = {x * spacing.x + shift, y * spacing.y, z * spacing.z};
-        one["name"] = name + " (" + std::to_string(n++) + ")";
-        BuildNode(one, &holder->transform(), here);
-      }
+  for (size_t n = 0; n < places.size(); ++n) {
+    json one = item;
+    one["position"] = {places[n].x, places[n].y, places[n].z};
+    one["name"] = name + " (" + std::to_string(n) + ")";
+    BuildNode(one, &holder->transform(), here);
+  }
   return holder;
 }
 
@@ -228,13 +336,15 @@ void SceneLoader::SetDataDir(const std::filesystem::path& dir) { DataDirRef() = 
 const std::filesystem::path& SceneLoader::DataDir() { return DataDirRef(); }
 
 bool SceneLoader::ReadJsonFile(const std::filesystem::path& file, json* out, std::string* error) {
-  std::ifstream in(file);
+  std::ifstream in(file, std::ios::binary);
   if (!in) {
     if (error) *error = file.string() + ": cannot be read";
     return false;
   }
+  // Parsing from memory is several times faster than from the stream.
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   try {
-    *out = json::parse(in, nullptr, true, /*ignore_comments=*/true);
+    *out = json::parse(text, nullptr, true, /*ignore_comments=*/true);
   } catch (const json::parse_error& e) {
     if (error) *error = file.string() + ": not valid JSON: " + e.what();
     return false;

@@ -89,6 +89,7 @@ bool SceneManager::Activate(AsyncOperation& op) {
   GameObject* keep = holder;
   engine_.UnloadSceneObjectsExcept(keep);
   active_ = op.scene_;
+  ++scenesLoaded_;
   engine_.NotifySceneLoaded();
   SceneLoader::Wake(holder);
   op.progress_ = 1;

@@ -50,6 +50,8 @@ class SceneManager {
 
   const std::string& activeSceneName() const { return active_; }
   int activeSceneBuildIndex() const { return BuildIndexOf(active_); }
+  // Scenes activated since the start, reloads of the same scene included.
+  int scenesLoaded() const { return scenesLoaded_; }
 
   // Advances pending loads; called by the engine at the start of each frame.
   void BeginFrame();
@@ -60,6 +62,7 @@ class SceneManager {
   std::vector<Entry> entries_;
   std::vector<std::shared_ptr<AsyncOperation>> pending_;
   std::string active_;
+  int scenesLoaded_ = 0;
 };
 
 }  // namespace gw

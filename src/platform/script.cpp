@@ -5,6 +5,8 @@
 #include <ostream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "platform/input.h"
 #include "platform/prefs.h"
 #include "platform/scene_manager.h"
@@ -34,6 +36,14 @@ bool UnderTemplateHolder(const GameObject* go) {
   for (const Transform* t = &go->transform(); t; t = t->parent())
     if (t->gameObject()->name == "__prefabs" || t->gameObject()->name == "__loading") return true;
   return false;
+}
+
+// The process's resident memory, from the kernel's own count of its pages.
+long long ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  long long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * sysconf(_SC_PAGESIZE);
 }
 }  // namespace
 
@@ -114,7 +124,10 @@ void ScriptRunner::BeginFrame() {
   while (next_ < commands_.size() && commands_[next_].at <= Time::realtimeSinceStartup + 1e-9) Run(commands_[next_++]);
 }
 
-void ScriptRunner::Emit(const json& j) { out_ << j.dump() << std::endl; }
+// A script is any text, not checked as UTF-8: bytes that are not are shown replaced, not thrown on.
+void ScriptRunner::Emit(const json& j) {
+  out_ << j.dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
+}
 
 void ScriptRunner::Fail(const ScriptCommand& c, const std::string& message) {
   Emit(json{{"error", message}, {"line", c.line}});
@@ -188,7 +201,7 @@ void ScriptRunner::Call(const ScriptCommand& c) {
 }
 
 void ScriptRunner::Dump(const ScriptCommand& c) {
-  if (c.words.size() < 2) return Fail(c, "usage: dump Class | object PATH | time | prefs | scene");
+  if (c.words.size() < 2) return Fail(c, "usage: dump Class | object PATH | time | prefs | scene | memory");
   const std::string& what = c.words[1];
   if (what == "time") {
     Emit(json{{"dump", "time"},
@@ -200,7 +213,12 @@ void ScriptRunner::Dump(const ScriptCommand& c) {
     Emit(json{{"dump", "prefs"}, {"prefs", Prefs::All()}});
   } else if (what == "scene") {
     auto& sm = Engine::Get().scenes();
-    Emit(json{{"dump", "scene"}, {"name", sm.activeSceneName()}, {"buildIndex", sm.activeSceneBuildIndex()}});
+    Emit(json{{"dump", "scene"},
+              {"name", sm.activeSceneName()},
+              {"buildIndex", sm.activeSceneBuildIndex()},
+              {"loads", sm.scenesLoaded()}});
+  } else if (what == "memory") {
+    Emit(json{{"dump", "memory"}, {"residentBytes", ResidentBytes()}, {"objects", Engine::Get().objects().size()}});
   } else if (what == "object") {
     if (c.argument.empty()) return Fail(c, "usage: dump object /Path");
     GameObject* go = GameObject::Find(c.argument);
@@ -241,6 +259,7 @@ json DumpObject(GameObject* go) {
               {"position", v3(t.position())},
               {"rotation", v3(t.eulerAngles())},
               {"localPosition", v3(t.localPosition)},
+              {"localEulerAngles", v3(t.localEulerAngles())},
               {"localScale", v3(t.localScale)},
               {"children", t.childCount()},
               {"components", comps}};

@@ -12,7 +12,7 @@
 //   call GameMangere.Pause_function
 //   call GameMangere.RateGame yes  an operation with its argument, as a button bound to it would
 //   dump GameMangere               declared fields of the live instance, as one JSON line
-//   dump object /Some/Path | dump time | dump prefs | dump scene
+//   dump object /Some/Path | dump time | dump prefs | dump scene | dump memory
 //   pref set KEY VALUE
 //   quit
 //

@@ -3,14 +3,19 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/engine.h"
+#include "platform/prefs.h"
 
 namespace gw {
 
 InAppReviewHandling* InAppReviewHandling::instance = nullptr;
 
+namespace {
+constexpr const char* kRateme = "Rateme";
+}
+
 void InAppReviewHandling::Describe(Reflection<InAppReviewHandling>& r) {
-  r.field("requests", &InAppReviewHandling::requests)
-      .method("INAPPReviewRequestFunc", &InAppReviewHandling::INAPPReviewRequestFunc);
+  r.method("INAPPReviewRequestFunc", &InAppReviewHandling::INAPPReviewRequestFunc)
+      .method("RateUSINAPP", &InAppReviewHandling::RateUSINAPP);
 }
 
 void InAppReviewHandling::Awake() {
@@ -26,10 +31,50 @@ void InAppReviewHandling::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
+void InAppReviewHandling::RateUSINAPP() { StartRoutine(INAPPReviewRequestFunc()); }
+
+bool InAppReviewHandling::Request() {
+  StoreServices* store = StoreServices::Current();
+  if (!store) {
+    spdlog::info("review requested: no store review service in this run");
+    return false;
+  }
+  int version = store->settings().versionCode;
+  if (running_ || Prefs::GetInt(kRateme) == 1 || Prefs::GetInt(kAskedVersionKey) == version) return false;
+  running_ = true;
+  answered_ = false;
+  Prefs::SetInt(kAskedVersionKey, version);
+  _reviewManager = store;
+  Ref<InAppReviewHandling> self = this;
+  _reviewManager->RequestReviewFlow([self](StoreError e, ReviewTicket t) {
+    if (!self) return;
+    self->error_ = e;
+    self->_playReviewInfo = t;
+    self->answered_ = true;
+  });
+  return true;
+}
+
+void InAppReviewHandling::Launch() {
+  answered_ = false;
+  Ref<InAppReviewHandling> self = this;
+  _reviewManager->LaunchReviewFlow(_playReviewInfo, [self] {
+    if (self) self->answered_ = true;
+  });
+}
+
 Routine InAppReviewHandling::INAPPReviewRequestFunc() {
-  ++requests;
-  spdlog::info("review requested: no store review service on this platform");
-  co_return;
+  if (!Request()) co_return;
+  co_await WaitUntil([this] { return answered_; });
+  if (error_ != StoreError::NoError) {
+    spdlog::info("review flow not available ({})", static_cast<int>(error_));
+    running_ = false;
+    co_return;
+  }
+  Launch();
+  co_await WaitUntil([this] { return answered_; });
+  _playReviewInfo = {};
+  running_ = false;
 }
 
 }  // namespace gw

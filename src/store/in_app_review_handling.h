@@ -1,8 +1,12 @@
 #pragma once
-// Asks the store for its review prompt. There is no store on the desktop: the request is logged
-// and answered "not available".
+// Asks the store for its in-app review dialog after some wins. The request and the launch are
+// the store's two asynchronous steps; the routine waits for each. One handler for the run: later
+// copies remove themselves. The prompt is asked for at most once per installed version, and not
+// at all once the player has rated from the game's own panel ("Rateme").
 #include "platform/behaviour.h"
 #include "platform/reflection.h"
+#include "platform/routine.h"
+#include "platform/services/store_services.h"
 
 namespace gw {
 
@@ -10,12 +14,25 @@ class InAppReviewHandling : public Behaviour {
  public:
   static void Describe(Reflection<InAppReviewHandling>& r);
   static InAppReviewHandling* instance;
+  // The installed version the prompt was last asked for in.
+  static constexpr const char* kAskedVersionKey = "ReviewAskedVersion";
+
+  StoreServices* _reviewManager = nullptr;
+  ReviewTicket _playReviewInfo;
 
   void Awake() override;
   void OnDestroy() override;
   Routine INAPPReviewRequestFunc();
+  void RateUSINAPP();
+  bool running() const { return running_; }
 
-  int requests = 0;  // review flows asked for in this run
+ private:
+  // The store's two steps, each answered later into the fields below.
+  bool Request();
+  void Launch();
+  bool running_ = false;
+  bool answered_ = false;
+  StoreError error_ = StoreError::NoError;
 };
 
 }  // namespace gw

@@ -1,16 +1,18 @@
 #include "tasks/cut_scene_manager.h"
-#include "level/set_shown.h"
 
-#include <iterator>
-
+#include "common/level_keys.h"
+#include "common/level_rules.h"
+#include "common/list_entry.h"
+#include "common/set_shown.h"
 #include "level/gameplay_controller.h"
 #include "level/gp_sounds_managing.h"
-#include "level/level_keys.h"
 #include "level/level_setup.h"
 #include "platform/game_object.h"
+#include "platform/input.h"
 #include "platform/log.h"
-#include "platform/prefs.h"
 #include "platform/render/camera.h"
+#include "platform/time.h"
+#include "platform/ui/ui_system.h"
 #include "platform/vehicle/follow_camera.h"
 #include "tasks/level_cut_scene.h"
 
@@ -20,38 +22,17 @@ CutSceneManager* CutSceneManager::instance = nullptr;
 
 namespace {
 
-enum class FirstSpeaker { BusinessMan, BusinessMan2, Driver };
-using S = FirstSpeaker;
-
-// Whose picture goes with the first line, index level - 1.
-constexpr FirstSpeaker kFirstSpeaker[] = {
-    S::BusinessMan,  S::BusinessMan2, S::BusinessMan2, S::BusinessMan2, S::BusinessMan,  // 1-5
-    S::BusinessMan2, S::BusinessMan2, S::BusinessMan2, S::Driver,       S::BusinessMan,  // 6-10
-    S::BusinessMan,  S::BusinessMan2, S::BusinessMan,  S::BusinessMan2, S::BusinessMan2,  // 11-15
-    S::BusinessMan,  S::BusinessMan,  S::BusinessMan2, S::BusinessMan2, S::BusinessMan,  // 16-20
-};
-static_assert(std::size(kFirstSpeaker) == CutSceneManager::levelsCutSceneStartTime.size());
-
-template <class T>
-T Entry(const std::vector<T>& list, int index, const char* what) {
-  if (index < 0 || index >= static_cast<int>(list.size())) {
-    log::Error("CutSceneManager: {} has no entry {}", what, index);
-    return T{};
-  }
-  return list[index];
-}
-
 Ref<GameObject> CameraOf(const LevelWiseCutSceneManager* cast, int index) {
   if (!cast) {
     log::Debug("CutSceneManager: no level cut-scene cast for camera {}", index);
     return nullptr;
   }
-  return Entry(cast->camerasManagment, index, "camerasManagment");
+  return ListEntry(cast->camerasManagment, index, "CutSceneManager: camerasManagment");
 }
 
 // In snow mode the snow falls in front of whichever camera is showing.
 void MoveSnowUnder(GameObject* holder) {
-  if (Prefs::GetInt(keys::kModeNo) != 1) return;
+  if (keys::CurrentMode() != 1) return;
   GameMangere* gm = GameMangere::instance;
   if (!gm || !gm->snowParticles || !holder) {
     log::Debug("CutSceneManager: no snow or camera to move the snow under");
@@ -89,7 +70,8 @@ void CutSceneManager::Describe(Reflection<CutSceneManager>& r) {
       .field("levelNumber", &CutSceneManager::levelNumber)
       .method("ControlsOnOffFunc", &CutSceneManager::ControlsOnOffFunc)
       .method("ControlsActive", &CutSceneManager::ControlsActive)
-      .method("SkipButtonActive", &CutSceneManager::SkipButtonActive);
+      .method("SkipButtonActive", &CutSceneManager::SkipButtonActive)
+      .method("Hurry", &CutSceneManager::Hurry);
 }
 GW_REGISTER_COMPONENT(CutSceneManager)
 
@@ -101,22 +83,22 @@ void CutSceneManager::OnDestroy() {
 
 void CutSceneManager::Start() {
   talkingCount = 0;
-  const int level = Prefs::GetInt(keys::kPlayLevelNumber);
+  const int level = keys::CurrentLevel();
   levelNumber = level - 1;
-  if (level < keys::kFirstLevel || level > keys::kLastLevel) {
+  if (!IsLevel(level)) {
     // No cut scene to play; the hand-over lets the level setup send the player back.
     log::Error("CutSceneManager: level {} is not a level of the game", level);
     ControlsActive();
     return;
   }
-  storeStrBM = Entry(objectiveStrBuissnessMan, levelNumber, "objectiveStrBuissnessMan");
-  storeStrDriver = Entry(objectiveStrDriver, levelNumber, "objectiveStrDriver");
+  storeStrBM = ListEntry(objectiveStrBuissnessMan, levelNumber, "CutSceneManager: objectiveStrBuissnessMan");
+  storeStrDriver = ListEntry(objectiveStrDriver, levelNumber, "CutSceneManager: objectiveStrDriver");
   StartRoutine(ControlsOnOffFunc());
 }
 
 Routine CutSceneManager::ControlsOnOffFunc() {
   log::Debug("Wroking Time");
-  SetShown(Entry(levelsCutScene, levelNumber, "levelsCutScene"), true, "level cut scene");
+  SetShown(ListEntry(levelsCutScene, levelNumber, "CutSceneManager: levelsCutScene"), true, "level cut scene");
   GameMangere* gm = GameMangere::instance;
   if (gm) SetShown(gm->drvCanvas, false, "drvCanvas");
   MoveSnowUnder(CameraOf(LevelWiseCutSceneManager::instance, 0).get());
@@ -128,10 +110,10 @@ Routine CutSceneManager::ControlsOnOffFunc() {
   SetShown(bottomTxtBar, true, "bottomTxtBar");
   SetShown(CameraOf(cast, 0), false, "opening shot camera");
   if (known) {
-    switch (kFirstSpeaker[levelNumber]) {
-      case S::BusinessMan: break;
-      case S::BusinessMan2: buissnessManImg = buissnessMan2Img; break;
-      case S::Driver: buissnessManImg = driverImg; break;
+    switch (RulesOf(levelNumber + 1).firstSpeaker) {
+      case Speaker::BusinessMan: break;
+      case Speaker::BusinessMan2: buissnessManImg = buissnessMan2Img; break;
+      case Speaker::Driver: buissnessManImg = driverImg; break;
     }
   }
   StartRoutine(ChattingTxt(buissnessManTxt, storeStrBM, cast ? cast->manTalkingAnim : nullptr, "meeting",
@@ -148,11 +130,27 @@ Routine CutSceneManager::ChattingTxt(Ref<Text> txtChat, std::string storeStr, Re
   MoveSnowUnder(cameraNo.get());
   if (sounds) sounds->PlayShortClipsFunc(true, sounds->typingClip);
 
-  for (char letter : storeStr) {
-    if (txtChat) txtChat->text += letter;
+  typing_ = true;
+  hurry_ = false;
+  for (size_t i = 0; i < storeStr.size(); ++i) {
+    if (hurry_) {
+      if (txtChat) txtChat->text += storeStr.substr(i);
+      break;
+    }
+    if (txtChat) txtChat->text += storeStr[i];
     co_await WaitForSeconds(0.08f);
   }
-  co_await WaitForSeconds(0.5f);
+  typing_ = false;
+  if (hurry_) {
+    // Hurried, the whole line is up at once: it stays for reading until the next tap.
+    reading_ = true;
+    next_ = false;
+    const double until = Time::time + kHurriedLineHold;
+    co_await WaitUntil([this, until] { return next_ || Time::time >= until; });
+    reading_ = false;
+  } else {
+    co_await WaitForSeconds(0.5f);
+  }
 
   if (txtChat) txtChat->text = "";
   SetTalking(objectAnim, animStr, false);
@@ -194,10 +192,9 @@ void CutSceneManager::ControlsActive() {
   GameMangere* gm = GameMangere::instance;
   LevelMangere* setup = LevelMangere::instance;
   SetShown(bottomTxtBar, false, "bottomTxtBar");
-  SetShown(Entry(levelsCutScene, levelNumber, "levelsCutScene"), false, "level cut scene");
+  SetShown(ListEntry(levelsCutScene, levelNumber, "CutSceneManager: levelsCutScene"), false, "level cut scene");
 
-  // Level 3 starts on foot.
-  if (levelNumber + 1 == 3) {
+  if (RulesOf(levelNumber + 1).startsOnFoot) {
     if (gm) gm->WorkerControlsOn();
     if (setup) setup->LevelHandler();
   } else {
@@ -217,6 +214,17 @@ void CutSceneManager::ControlsActive() {
 
   Camera* playCamera = gm && gm->DrvCam ? gm->DrvCam->GetComponentInChildren<Camera>() : nullptr;
   MoveSnowUnder(playCamera ? playCamera->gameObject() : nullptr);
+}
+
+void CutSceneManager::Update() {
+  if (handedOver || (!typing_ && !reading_)) return;
+  bool tapOnView = Input::GetMouseButtonDown(0) && !UiSystem::ControlAt(Input::mousePosition());
+  if (tapOnView || Input::GetKeyDown("space") || Input::GetKeyDown("return")) Hurry();
+}
+
+void CutSceneManager::Hurry() {
+  if (typing_) hurry_ = true;
+  else if (reading_) next_ = true;
 }
 
 void CutSceneManager::SkipButtonActive() {

@@ -2,6 +2,7 @@
 // The opening cut scene of every level: the site shot, then the businessman's line and the
 // driver's answer typed letter by letter, each with its picture, camera and talking animation.
 // At the end, or on a skip, it hands over to play: the level is prepared and the controls come on.
+// Each speaker's shot lasts until the line is typed out; a tap hurries the typing.
 #include <array>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ class CutSceneManager : public Behaviour {
 
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
   Routine ControlsOnOffFunc();
@@ -45,8 +47,18 @@ class CutSceneManager : public Behaviour {
   void ControlsActive();
   void SkipButtonActive();
 
+  // A tap on the view, Space or Enter: the first finishes the line being typed at once, the next
+  // goes on to the following line (a line typed out by itself moves on after half a second).
+  void Hurry();
+  // Seconds a hurried line stays up for reading when no second tap comes.
+  static constexpr float kHurriedLineHold = 3.0f;
+
  private:
   bool handedOver = false;
+  bool typing_ = false;   // a line is being typed
+  bool hurry_ = false;    // ... and is to be finished at once
+  bool reading_ = false;  // a hurried line is up, waiting for the next tap
+  bool next_ = false;
 };
 
 }  // namespace gw

@@ -1,16 +1,17 @@
 #include "tasks/vehicle_markers.h"
-#include "level/set_shown.h"
 
 #include <random>
 
+#include "common/level_keys.h"
+#include "common/level_rules.h"
+#include "common/set_shown.h"
+#include "common/tags.h"
 #include "level/gameplay_controller.h"
 #include "level/gp_sounds_managing.h"
-#include "level/level_keys.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/prefs.h"
 #include "platform/ui/text.h"
 #include "tasks/checkpoint_chain.h"
 
@@ -26,9 +27,6 @@ void HideFirstChild(GameObject& go) {
   else
     log::Debug("PlayerTriggerHandling: {} has no marker child", go.path());
 }
-
-// Levels won at the parking marker: the finish camera also starts the victory pause.
-bool EndsAtParking(int level) { return level == 20 || level == 10 || level == 17 || level == 5 || level == 16; }
 
 std::mt19937& PraiseDice() {
   static std::mt19937 dice{std::random_device{}()};
@@ -53,15 +51,15 @@ void PlayerTriggerHandling::OnDestroy() {
 
 void PlayerTriggerHandling::OnCollisionEnter(const Collision& collision) {
   Transform* body = collision.transform();
-  if (body && body->gameObject()->CompareTag("Barriers")) HideFirstChild(*body->gameObject());
+  if (body && body->gameObject()->CompareTag(tags::kBarriers)) HideFirstChild(*body->gameObject());
 }
 
 void PlayerTriggerHandling::OnTriggerEnter(Collider* other) {
   GameObject& marker = *other->gameObject();
-  const int level = Prefs::GetInt(keys::kPlayLevelNumber);
+  const LevelRules& rules = CurrentRules();
   GameMangere* gm = GameMangere::instance;
 
-  if (marker.CompareTag("CheckPoint")) {
+  if (marker.CompareTag(tags::kCheckPoint)) {
     marker.SetActive(false);
     if (gm) StartRoutine(ObjectOnOff(gm->chkPointParticles, 1));
     if (GPSoundsManaging* sounds = GPSoundsManaging::instance)
@@ -71,15 +69,14 @@ void PlayerTriggerHandling::OnTriggerEnter(Collider* other) {
     else
       log::Debug("PlayerTriggerHandling: no checkpoint chain to advance");
   }
-  if (level != 11 && marker.CompareTag("finish")) HideFirstChild(marker);
-  if (marker.CompareTag("FinishNew")) {
+  if (rules.hidesFinishMarker && marker.CompareTag(tags::kFinish)) HideFirstChild(marker);
+  if (marker.CompareTag(tags::kFinishNew)) {
     StopVehicleAndCamActivate();
     marker.SetActive(false);
   }
-  if (marker.CompareTag("FinishCube")) {
+  if (marker.CompareTag(tags::kFinishCube)) {
     if (!oneTimeEnter) {
-      if (gm && level == 8) gm->AlertNotifyFunc(" Place All Stones to indicating place");
-      if (gm && level == 11) gm->AlertNotifyFunc(" Place All Road Blockers to Greean Area");
+      if (gm && rules.finishCubeNotice) gm->AlertNotifyFunc(rules.finishCubeNotice);
       oneTimeEnter = true;
     }
     marker.SetActive(false);
@@ -109,7 +106,7 @@ void PlayerTriggerHandling::StopVehicleAndCamActivate() {
     } else {
       log::Debug("PlayerTriggerHandling: no praise text to set");
     }
-    if (Prefs::GetInt(keys::kModeNo) == 1) {
+    if (keys::CurrentMode() == 1) {
       if (gm->snowParticles && finishCamScene) {
         Transform& snow = gm->snowParticles->transform();
         snow.SetParent(&finishCamScene->transform(), false);
@@ -126,7 +123,8 @@ void PlayerTriggerHandling::StopVehicleAndCamActivate() {
   else
     log::Debug("PlayerTriggerHandling: {} has no rigid body to stop", gameObject()->path());
   if (gm) {
-    if (EndsAtParking(Prefs::GetInt(keys::kPlayLevelNumber))) gm->StartRoutine(gm->SomeWait());
+    // Levels won at the parking marker: the finish camera also starts the victory pause.
+    if (CurrentRules().completion == Completion::DemolishThenPark) gm->StartRoutine(gm->SomeWait());
     SetShown(gm->drvCanvas, false, "drvCanvas");
   }
 }

@@ -1,31 +1,26 @@
 #include "tasks/worker_errand.h"
-#include "level/set_shown.h"
 
+#include "common/level_keys.h"
+#include "common/level_rules.h"
+#include "common/set_shown.h"
+#include "common/tags.h"
 #include "level/gameplay_controller.h"
-#include "level/level_keys.h"
+#include "machines/car_controller.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/physics/collider.h"
-#include "platform/prefs.h"
 
 namespace gw {
 
 namespace {
 
-// The excavator's drive controller answers by name; the newest one is the machine in play.
-void CallDriveController(const char* operation, const json& arg) {
-  const TypeInfo* type = TypeRegistry::Find("CarController");
-  const MethodEntry* method = type ? type->FindMethod(operation) : nullptr;
-  Behaviour* controller = nullptr;
-  if (method)
-    for (Behaviour* c : Engine::Get().FindComponents("CarController"))
-      if (&c->type() == type) controller = c;
-  if (!controller) {
-    log::Debug("WorkerAI: no drive controller for {}", operation);
-    return;
-  }
-  method->invoke(*controller, arg);
+constexpr float kRefuel = 300;  // the can's fuel, in seconds of work
+
+// The excavator in play: the drive model that started last.
+CarController* DriveModel(const char* why) {
+  if (!CarController::instance) log::Debug("WorkerAI: no excavator drive model to {}", why);
+  return CarController::instance;
 }
 
 }  // namespace
@@ -36,9 +31,9 @@ void WorkerAI::Describe(Reflection<WorkerAI>& r) {
 GW_REGISTER_COMPONENT(WorkerAI)
 
 void WorkerAI::Start() {
-  // Level 3's worker runs no errand.
-  if (Prefs::GetInt(keys::kPlayLevelNumber) == 3) return;
-  DriverMan = GameObject::FindWithTag("driver");
+  // The worker of a level that starts on foot runs no errand.
+  if (CurrentRules().startsOnFoot) return;
+  DriverMan = GameObject::FindWithTag(tags::kDriver);
   OneTime = true;
   SetShown(DriverMan, false, "driver in the cab");
 }
@@ -46,18 +41,18 @@ void WorkerAI::Start() {
 void WorkerAI::OnTriggerEnter(Collider* other) {
   GameObject* touched = other->gameObject();
   log::Error("{}", touched->tag);
-  if (!touched->CompareTag("destination")) return;
+  if (!touched->CompareTag(tags::kDestination)) return;
   GameMangere* gm = GameMangere::instance;
   if (OneTime) {
     SetShown(OilCan, true, "OilCan");
     if (gm) gm->AlertNotifyFunc(" Now Go Towards Excavator ");
     Destroy(touched);
-    CallDriveController("showDestination", json());
+    if (CarController* car = DriveModel("show the destination")) car->showDestination();
     OneTime = false;
   } else {
     SetShown(DriverMan, true, "driver in the cab");
     Destroy(touched);
-    CallDriveController("PlayerHealth", json(300));
+    if (CarController* car = DriveModel("refuel")) car->PlayerHealth(kRefuel);
     if (gm)
       gm->WorkingManOff();
     else

@@ -1,7 +1,9 @@
 #include "gameplay_fixture.h"
 
+#include "platform/input.h"
 #include "platform/scene_manager.h"
 #include "platform/services/ad_service.h"
+#include "platform/time.h"
 #include "platform/ui/toast.h"
 #include "platform/vehicle/vehicle_controller.h"
 
@@ -45,6 +47,40 @@ TEST_F(GameplayTest, ThePlainLightTurnsUntilTheJobIsDone) {
   gm.LevelDone = true;
   w.Seconds(2);
   EXPECT_NEAR(358, Obj("/Lights")->transform().eulerAngles().y, 0.1);
+}
+
+TEST_F(GameplayTest, TheTiltedSunSwingsRoundTheSiteButKeepsItsHeight) {
+  Play(1, 0);
+  Transform& rig = Obj("/Lights")->transform();
+  rig.localRotation = QuatFromEuler(Vector3(50, -30, 0));
+  const Vector3 before = rig.forward();
+  w.Seconds(90);
+  const Vector3 after = rig.forward();
+  EXPECT_NEAR(before.y, after.y, 1e-3) << "the sun neither sets nor climbs";
+  float yawBefore = glm::degrees(std::atan2(before.x, before.z));
+  float yawAfter = glm::degrees(std::atan2(after.x, after.z));
+  EXPECT_NEAR(-90, std::remainder(yawAfter - yawBefore, 360.0f), 0.5) << "a degree a second about the vertical";
+}
+
+TEST_F(GameplayTest, ThePauseKeyOpensThePausePanelAndClosesItAgain) {
+  GameMangere& gm = Play(1);
+  gm.drvCanvas = Obj("/HUD/ButtonControl");  // driving
+  auto tap = [&] {
+    Input::SetButton("Pause", true);
+    w.Frames(1);
+    Input::SetButton("Pause", false);
+    w.Frames(1);
+  };
+  tap();
+  EXPECT_TRUE(Obj("/HUD/PausePanel")->activeSelf());
+  EXPECT_EQ(0.0f, Time::timeScale);
+  tap();
+  EXPECT_FALSE(Obj("/HUD/PausePanel")->activeSelf());
+  EXPECT_EQ(1.0f, Time::timeScale);
+  EXPECT_FALSE(gm.GamePause);
+  gm.drvCanvas->SetActive(false);  // a cut scene or an end panel: nothing to pause from
+  tap();
+  EXPECT_FALSE(Obj("/HUD/PausePanel")->activeSelf());
 }
 
 TEST_F(GameplayTest, TwoNotificationsInOneSecondMixIntoOneText) {

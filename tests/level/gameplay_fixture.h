@@ -5,7 +5,7 @@
 
 #include "level/gameplay_controller.h"
 #include "level/gp_sounds_managing.h"
-#include "level/level_keys.h"
+#include "common/level_keys.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_subsystem.h"
 #include "platform/prefs.h"

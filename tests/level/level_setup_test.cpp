@@ -8,6 +8,7 @@
 
 #include "platform/scene_manager.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "tasks/checkpoint_chain.h"
 #include "tasks/play_scene.h"
 
@@ -118,6 +119,28 @@ INSTANTIATE_TEST_SUITE_P(
                     LevelCase{19, "dumper truck", Hint::PickingObject, false, "Go Towards ForkLifter "},
                     LevelCase{20, "Bulldozer", Hint::Bricks, false, " Demolish All Walls "}),
     [](const testing::TestParamInfo<LevelCase>& info) { return "Level" + std::to_string(info.param.level); });
+
+struct HintWords {
+  int level;
+  const char* words;
+};
+
+class HintBanner : public LevelSetupTest, public testing::WithParamInterface<HintWords> {};
+
+// The banner keeps one text child for every level, so the words must follow the level's hint.
+TEST_P(HintBanner, NamesTheJobOfItsOwnLevel) {
+  Build(GetParam().level);
+  Text* caption = w.Create("Caption")->AddComponent<Text>();
+  caption->transform()->SetParent(taskShow->transform(), false);
+  caption->text = "Job: deliver the cargo";
+  setup->LevelHandler();
+  EXPECT_EQ(GetParam().words, caption->text);
+}
+
+INSTANTIATE_TEST_SUITE_P(HintLevels, HintBanner,
+                         testing::Values(HintWords{2, "Job: bring the bulldozer in for a new wheel"},
+                                         HintWords{10, "Job: knock down every wall"},
+                                         HintWords{19, "Job: load the cement barrels on the truck"}));
 
 TEST_F(LevelSetupTest, Level14TruckStandsOnItsSpawnPointFacingTheWayTheLevelStarts) {
   Build(14);

@@ -132,6 +132,30 @@ TEST(MouseOrbitImproved, PitchStaysWithinItsLimitsWhateverTheInput) {
   }
 }
 
+TEST(MouseOrbitImproved, DraggingTheViewWithTheMouseTurnsItOnlyWhileTheButtonIsHeld) {
+  OrbitWorld w;
+  w.Machine("Bulldozer(Clone)");
+  w.Frames(1);
+  w.OrbitOn();
+  w.Frames(1);
+  float yaw = w.orbit->GetX(), pitch = w.Pitch();
+  Input::SetAxis("Mouse X", 1);
+  Input::SetAxis("Mouse Y", -1);
+  w.Frames(2);
+  EXPECT_FLOAT_EQ(yaw, w.orbit->GetX()) << "moving the mouse without a press is not a drag";
+  Input::SetMouseButton(0, true);
+  w.Frames(2);
+  EXPECT_NEAR(yaw + 2 * 120 * 0.02f, w.orbit->GetX(), 1e-3f);
+  EXPECT_NEAR(pitch + 2 * 120 * 0.02f, w.Pitch(), 1e-3f) << "dragging down tilts the view down";
+  Input::SetMouseButton(0, false);
+  w.Frames(1);
+  float after = w.orbit->GetX();
+  w.Frames(2);
+  EXPECT_FLOAT_EQ(after, w.orbit->GetX());
+  Input::SetAxis("Mouse X", 0);
+  Input::SetAxis("Mouse Y", 0);
+}
+
 TEST(MouseOrbitImproved, YawTurnsFasterTheFartherTheCameraIs) {
   const std::pair<const char*, float> cases[] = {{"Forklift", 120 * 15 * 0.02f}, {"Exxcavator 1(Clone)", 120 * 30 * 0.02f}};
   for (auto [name, step] : cases) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "level/level_keys.h"
+#include "common/level_keys.h"
 #include "level/orbit_camera.h"
 #include "level/worker_control.h"
 #include "platform/anim/animator.h"

@@ -13,7 +13,7 @@ namespace gw::test {
 class LogCapture {
  public:
   LogCapture()
-      : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64)), previous_(spdlog::default_logger()) {
+      : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(512)), previous_(spdlog::default_logger()) {
     auto logger = std::make_shared<spdlog::logger>("capture", sink_);
     logger->set_pattern("%l %v");
     logger->set_level(spdlog::level::trace);

@@ -101,6 +101,10 @@ class PrefabFiles : public ::testing::Test {
         "children": [{"name": "Bulb", "components": [{"type": "LifecycleProbe", "label": "bulb"}]}]}})";
     std::ofstream(dir_ / "prefabs" / "broken.json") << R"({"object": {"name": "Broken", "components": [
         {"type": "LifecycleProbe", "count": true}]}})";
+    std::filesystem::create_directories(dir_ / "levels");
+    std::ofstream(dir_ / "levels" / "level07.json") << R"({"object": {"name": "Level7", "active": false,
+        "components": [{"type": "LifecycleProbe", "other": "Start"}],
+        "children": [{"name": "Start", "position": [4, 0.3, -2], "rotation": [0, 90, 0]}, {"name": "Zone"}]}})";
     old_ = SceneLoader::DataDir();
     SceneLoader::SetDataDir(dir_);
   }
@@ -134,6 +138,27 @@ TEST_F(PrefabFiles, InstancesTakeOverridesAndKeepTheirOwnInnerReferences) {
   EXPECT_TRUE(spawned->activeInHierarchy());
 }
 
+TEST_F(PrefabFiles, LevelFilesAreFoundAndAPartOfOneStandsAlone) {
+  TestWorld w;
+  ASSERT_EQ("", w.Load(R"({"objects": [
+    {"name": "Levels", "children": [{"prefab": "level07"}]},
+    {"name": "StartPoints", "children": [{"prefab": "level07", "part": "Start", "name": "Start7"}]}]})"));
+  GameObject* level = GameObject::Find("/Levels/Level7");
+  ASSERT_NE(nullptr, level);
+  EXPECT_FALSE(level->activeSelf());
+  EXPECT_EQ(GameObject::Find("/Levels/Level7/Start"), level->GetComponent<LifecycleProbe>()->other.get());
+  GameObject* start = GameObject::Find("/StartPoints/Start7");
+  ASSERT_NE(nullptr, start);
+  EXPECT_EQ(0, start->transform().childCount());
+  EXPECT_NEAR(4, start->transform().position().x, 1e-6);
+  EXPECT_NEAR(1, (start->transform().rotation() * Vector3(0, 0, 1)).x, 1e-5) << "turned to face +x";
+  EXPECT_EQ(nullptr, GameObject::Find("/StartPoints/Start7/Zone")) << "only the part is built";
+
+  std::string error = w.Load(R"({"objects": [{"prefab": "level07", "part": "Exit"}]})");
+  EXPECT_NE(std::string::npos, error.find("level07.json")) << error;
+  EXPECT_NE(std::string::npos, error.find("'Exit'")) << error;
+}
+
 TEST_F(PrefabFiles, AFaultInAPrefabNamesThePrefabFile) {
   TestWorld w;
   std::string error = w.Load(R"({"objects": [{"name": "Site", "prefab": "broken"}]})");
@@ -153,6 +178,39 @@ TEST(SceneFileRepeat, RepeatLaysOutAGrid) {
   EXPECT_NEAR(0.5f, last->localPosition.y, 1e-6);
   EXPECT_NEAR(1.5f, last->localPosition.x, 1e-6) << "the top row is not staggered (rows 0 and 2)";
   EXPECT_NEAR(0.25f, wall->transform().GetChild(4)->localPosition.x, 1e-6) << "row 1 shifted by half a brick";
+}
+
+TEST(SceneFileRepeat, AlongARoutePlacesCopiesOnEachLegToBothSides) {
+  TestWorld w;
+  ASSERT_EQ("", w.Load(R"({"objects": [{"name": "Cones", "position": [0, 0, 5],
+      "repeat": {"along": [[0, 0, 0], [0, 0, 20], [20, 0, 20]], "at": [0.25, 0.5], "sides": [2, -2]}}]})"));
+  Transform& cones = GameObject::Find("/Cones")->transform();
+  ASSERT_EQ(8, cones.childCount()) << "two legs, two places each, two sides";
+  struct Expect { int child; float x, z; };
+  for (Expect e : {Expect{0, 2, 5}, Expect{1, -2, 5}, Expect{3, -2, 10},  // first leg runs along +z: right is +x
+                   Expect{4, 5, 18}, Expect{5, 5, 22}, Expect{7, 10, 22}}) {  // second leg along +x: right is -z
+    Transform* c = cones.GetChild(e.child);
+    EXPECT_NEAR(e.x, c->localPosition.x, 1e-5) << e.child;
+    EXPECT_NEAR(e.z, c->localPosition.z, 1e-5) << e.child;
+  }
+  EXPECT_NEAR(10, cones.GetChild(0)->position().z, 1e-5) << "placed under the holder's own transform";
+  EXPECT_EQ("Cones (7)", cones.GetChild(7)->gameObject()->name);
+}
+
+TEST(SceneFileRepeat, CirclePlacesCopiesRoundTheCentreTakingTheRadiiInTurn) {
+  TestWorld w;
+  ASSERT_EQ("", w.Load(R"({"objects": [{"name": "Trees",
+      "repeat": {"circle": [10, 0, 60], "radius": [30, 40], "count": 4, "from": 90}}]})"));
+  Transform& trees = GameObject::Find("/Trees")->transform();
+  ASSERT_EQ(4, trees.childCount());
+  struct Expect { float x, z; };
+  const Expect expect[] = {{40, 60}, {10, 20}, {-20, 60}, {10, 100}};  // 90, 180, 270, 360 degrees from +z
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_NEAR(expect[k].x, trees.GetChild(k)->localPosition.x, 1e-4) << k;
+    EXPECT_NEAR(expect[k].z, trees.GetChild(k)->localPosition.z, 1e-4) << k;
+  }
+  EXPECT_NE("", w.Load(R"({"objects": [{"name": "Ring", "repeat": {"circle": [0, 0, 0], "radius": 5, "count": 0}}]})"));
+  EXPECT_NE("", w.Load(R"({"objects": [{"name": "Row", "repeat": {"along": [[0, 0, 0]]}}]})"));
 }
 
 }  // namespace

@@ -91,5 +91,29 @@ TEST(ScriptRun, ObjectReferencesDumpAsPathAndActiveState) {
   EXPECT_EQ(false, line["fields"]["other"]["active"]);
 }
 
+// Script files are not checked as UTF-8; an error naming such bytes must still print.
+TEST(ScriptRun, BytesThatAreNotUtf8ArePrintedReplacedNotThrownOn) {
+  TestWorld w;
+  std::ostringstream out;
+  ScriptRunner runner({}, out);
+  for (const char* line : {"call Demo\xff.Fly", "dump object /\xc3"})
+    for (const ScriptCommand& c : ScriptRunner::Parse(line, nullptr)) runner.Run(c);
+  std::vector<json> lines = Lines(out.str());
+  ASSERT_EQ(2u, lines.size());
+  EXPECT_NE(std::string::npos, lines[0]["error"].get<std::string>().find("\xEF\xBF\xBD"));  // U+FFFD
+}
+
+TEST(ScriptRun, DumpsTheProcessMemoryAndItsLiveObjects) {
+  TestWorld w;
+  w.Create("One");
+  w.Create("Two");
+  std::ostringstream out;
+  ScriptRunner runner({}, out);
+  runner.Run(ScriptRunner::Parse("dump memory", nullptr)[0]);
+  json line = json::parse(out.str());
+  EXPECT_EQ(2, line["objects"]);
+  EXPECT_GT(line["residentBytes"].get<long long>(), 1 << 20);
+}
+
 }  // namespace
 }  // namespace gw::test

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input.h"
 #include "platform/scene_manager.h"
 #include "platform/time.h"
 #include "tasks/level_cut_scene.h"
@@ -131,6 +132,52 @@ TEST_F(CutSceneTest, OpeningShotThenTwoTypedLinesThenTheHandOver) {
   EXPECT_FALSE(gm->skipBtn->activeSelf());
   ASSERT_EQ(1u, Copies().size());
   EXPECT_EQ(Copies()[0], follow->target()) << "the follow camera takes the new machine";
+}
+
+TEST_F(CutSceneTest, EachSpeakersShotLastsUntilTheWholeLineIsUp) {
+  Build(1);
+  const std::string first = "Morning! Those barrels have to reach the new block. Drop them at the green zone.";
+  const std::string second = "Barrels to the zone. On my way, boss!";
+  cut->objectiveStrBuissnessMan[0] = first;
+  cut->objectiveStrDriver[0] = second;
+  // The longest text up while each speaker's camera was on.
+  std::string bossSeen, driverSeen;
+  RunUntil([&] {
+    const std::string& b = cut->buissnessManTxt->text;
+    const std::string& d = cut->driverTxt->text;
+    if (cameras[1]->activeSelf() && b.size() > bossSeen.size()) bossSeen = b;
+    if (cameras[2]->activeSelf() && d.size() > driverSeen.size()) driverSeen = d;
+    return HandedOver();
+  });
+  EXPECT_EQ(first, bossSeen) << "the boss's shot ended before his line was typed out";
+  EXPECT_EQ(second, driverSeen) << "the driver's shot ended before his line was typed out";
+  EXPECT_TRUE(HandedOver());
+}
+
+TEST_F(CutSceneTest, ATapFinishesTheLineAtOnceAndTheNextTapGoesOn) {
+  Build(1);
+  const std::string first = "Morning! Those barrels have to reach the new block.";
+  cut->objectiveStrBuissnessMan[0] = first;
+  w.engine.Step(static_cast<float>(kFineStep));
+  RunUntil([&] { return cut->buissnessManTxt->text.size() == 5; });
+  Input::TapKey("space");
+  const double tapped = Time::time;
+  RunUntil([&] { return cut->buissnessManTxt->text == first; }, 0.2);
+  EXPECT_TRUE(cameras[1]->activeSelf()) << "the boss's shot stays for reading";
+  w.engine.Step(1.0f);
+  EXPECT_EQ(first, cut->buissnessManTxt->text) << "a hurried line waits for the next tap";
+  EXPECT_TRUE(cut->driverTxt->text.empty());
+  Input::TapKey("return");
+  const double next = RunUntil([&] { return !cut->driverTxt->text.empty(); }, 0.2);
+  EXPECT_LT(next - tapped, 1.3);
+  EXPECT_TRUE(cameras[2]->activeSelf());
+  EXPECT_FALSE(cameras[1]->activeSelf());
+  // Untouched, a hurried line moves on by itself after a few seconds.
+  Input::TapKey("space");
+  RunUntil([&] { return cut->driverTxt->text == "Okay o"; }, 0.2);
+  const double full = Time::time;
+  const double end = RunUntil([&] { return cut->driverTxt->text.empty(); }, 5);
+  EXPECT_NEAR(CutSceneManager::kHurriedLineHold, end - full, 0.05);
 }
 
 TEST_F(CutSceneTest, AnEmptyLineShowsItsSpeakerForHalfASecond) {

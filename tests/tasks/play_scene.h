@@ -9,7 +9,7 @@
 
 #include "level/gameplay_controller.h"
 #include "level/gp_sounds_managing.h"
-#include "level/level_keys.h"
+#include "common/level_keys.h"
 #include "level/level_setup.h"
 #include "level/orbit_camera.h"
 #include "platform/audio/audio_clip.h"

@@ -4,23 +4,12 @@
 
 #include <string>
 
+#include "machines/car_controller.h"
 #include "platform/log_capture.h"
 #include "tasks/play_scene.h"
 
 namespace gw::test {
 namespace {
-
-// Stands in for the excavator's drive controller, answering to its name.
-class CarController : public Behaviour {
- public:
-  static void Describe(Reflection<CarController>& r) {
-    r.method("showDestination", &CarController::showDestination).method("PlayerHealth", &CarController::PlayerHealth);
-  }
-  void showDestination() { ++destinationsShown; }
-  void PlayerHealth(float value) { health = value; }
-  int destinationsShown = 0;
-  float health = 0;
-};
 
 bool Logged(const LogCapture& log, const std::string& line) {
   for (std::string l : log.Lines()) {
@@ -42,15 +31,9 @@ class WorkerErrandTest : public PlayScene {
     figure->AddComponent<BoxCollider>()->isTrigger = true;
     worker = figure->AddComponent<WorkerAI>();
     worker->OilCan = Make("OilCan", figure, false);
-    w.Frames(1);
-  }
-
-  // The drive controller is found by name; a stand-in takes the name while no real one has it.
-  bool UseStandIn() {
-    if (!TypeRegistry::Find("CarController")) TypeRegistry::Register<CarController>();
-    if (TypeRegistry::Find("CarController") != &TypeRegistry::Of<CarController>()) return false;
     car = excavator->AddComponent<CarController>();
-    return true;
+    car->Destination = Make("Destination", excavator, false);
+    w.Frames(1);
   }
 
   // The worker shows up for the errand, as the fuel notice's button does it; its own notice is
@@ -70,7 +53,6 @@ class WorkerErrandTest : public PlayScene {
 
 TEST_F(WorkerErrandTest, FetchesTheCanThenRefuelsTheExcavatorAndHandsBack) {
   Build(10);
-  if (!UseStandIn()) GTEST_SKIP() << "the real drive controller is in; WorkerAI should call it directly";
   StartErrand();
   EXPECT_EQ(driver, worker->DriverMan.get());
   EXPECT_FALSE(driver->activeSelf()) << "the driver has left the cab";
@@ -81,8 +63,8 @@ TEST_F(WorkerErrandTest, FetchesTheCanThenRefuelsTheExcavatorAndHandsBack) {
   worker->OnTriggerEnter(can);
   EXPECT_TRUE(worker->OilCan->activeSelf());
   EXPECT_FALSE(worker->OneTime);
-  EXPECT_EQ(1, car->destinationsShown);
-  EXPECT_EQ(0, car->health);
+  EXPECT_TRUE(car->Destination->activeSelf()) << "the marker beside the excavator shows";
+  EXPECT_LE(car->Health, 50) << "not refuelled yet";
   const std::string notice = " Now Go Towards Excavator ";
   EXPECT_EQ(notice, TypedNotification(notice.size()));
   EXPECT_FALSE(canPlace) << "a destination counts once";
@@ -90,8 +72,7 @@ TEST_F(WorkerErrandTest, FetchesTheCanThenRefuelsTheExcavatorAndHandsBack) {
   Collider* cab = Destination("BesideExcavator");
   worker->OnTriggerEnter(cab);
   EXPECT_TRUE(driver->activeSelf());
-  EXPECT_EQ(300, car->health);
-  EXPECT_EQ(1, car->destinationsShown);
+  EXPECT_FLOAT_EQ(300, car->Health);
   EXPECT_FALSE(gm->Worker->activeSelf()) << "the worker is sent off";
   EXPECT_TRUE(gm->DrvCam->activeSelf());
   EXPECT_FALSE(gm->GamePause);
@@ -99,16 +80,14 @@ TEST_F(WorkerErrandTest, FetchesTheCanThenRefuelsTheExcavatorAndHandsBack) {
 
 TEST_F(WorkerErrandTest, ASecondErrandRefuelsAtTheFirstDestination) {
   Build(10);
-  if (!UseStandIn()) GTEST_SKIP() << "the real drive controller is in; WorkerAI should call it directly";
   StartErrand();
   worker->OnTriggerEnter(Destination("CanPlace"));
   worker->OnTriggerEnter(Destination("BesideExcavator"));
-  car->health = 0;
+  car->Health = 0;
 
   StartErrand();
   worker->OnTriggerEnter(Destination("CanPlaceAgain"));
-  EXPECT_EQ(300, car->health);
-  EXPECT_EQ(1, car->destinationsShown);
+  EXPECT_FLOAT_EQ(300, car->Health);
   EXPECT_FALSE(gm->Worker->activeSelf());
 }
 
@@ -136,6 +115,9 @@ TEST_F(WorkerErrandTest, InLevel3TheWorkerRunsNoErrand) {
 
 TEST_F(WorkerErrandTest, WithoutADriveControllerTheRestOfTheErrandStillRuns) {
   Build(10);
+  Engine::Get().Destroy(car);
+  w.Frames(1);
+  ASSERT_EQ(nullptr, CarController::instance);
   StartErrand();
   worker->OnTriggerEnter(Destination("CanPlace"));
   EXPECT_TRUE(worker->OilCan->activeSelf());

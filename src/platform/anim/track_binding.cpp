@@ -1,5 +1,6 @@
 #include "platform/anim/track_binding.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "platform/log.h"
@@ -64,6 +65,12 @@ std::optional<TrackBinding> TrackBinding::Bind(GameObject& root, const Animation
       return std::nullopt;
     }
     b.kind_ = Kind::Field;
+    // A field with a setter operation ("value" and "SetValue") is written through it, so an
+    // animated slider reports its changes the way a dragged one does.
+    std::string setter = "Set" + fieldName;
+    setter[3] = static_cast<char>(std::toupper(static_cast<unsigned char>(setter[3])));
+    if (const MethodEntry* m = b.component_->type().FindMethod(setter); m && m->takesArgument && b.form_ != Form::Vector)
+      b.setter_ = m;
   }
   return b;
 }
@@ -143,7 +150,8 @@ void TrackBinding::WriteField(const Color& v) const {
   ctx.objectPath = c->gameObject()->path();
   ctx.field = label_;
   try {
-    field_->read(*c, j, ctx);
+    if (setter_) setter_->invoke(*c, j);
+    else field_->read(*c, j, ctx);
   } catch (const LoadError& e) {
     log::Error("{}", e.what());
     broken_ = true;

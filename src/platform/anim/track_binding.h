@@ -1,6 +1,7 @@
 #pragma once
 // Where one animation track writes: a transform property or the active flag of an object below
-// the animator, or a field of one of that object's components (through its reflection).
+// the animator, or a field of one of that object's components (through its reflection, or its
+// setter operation "Set<Field>" when it has one).
 #include <optional>
 #include <string>
 
@@ -31,6 +32,7 @@ class TrackBinding {
   Ref<GameObject> target_;
   Ref<Behaviour> component_;
   const FieldEntry<Behaviour>* field_ = nullptr;
+  const MethodEntry* setter_ = nullptr;  // "Set" + the field's name, when the component has one
   Form form_ = Form::Number;
   int size_ = 1;
   std::string label_;  // "path property", for messages

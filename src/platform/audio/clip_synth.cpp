@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <functional>
-#include <unordered_map>
 #include <vector>
 
 namespace gw::synth {
@@ -19,9 +17,10 @@ constexpr float kTwoPi = 6.2831853f;
 class MixBuffer {
  public:
   MixBuffer(float seconds, int channels, bool loop)
-      : channels_(channels), frames_(static_cast<int>(std::lround(seconds * kRate))), loop_(loop),
+      : channels_(channels), frames_(FramesOf(seconds)), loop_(loop),
         data_(static_cast<size_t>(frames_ * channels), 0.0f) {}
 
+  static int FramesOf(float seconds) { return static_cast<int>(std::lround(seconds * kRate)); }
   int frames() const { return frames_; }
 
   // pan: -1 left .. 1 right (ignored for mono).
@@ -36,14 +35,14 @@ class MixBuffer {
     data_[2 * frame + 1] += value * std::min(1.0f, 1.0f + pan);
   }
 
-  void WriteTo(AudioClip& clip, float peakTarget) const {
+  // Scaled so the loudest sample reaches `peakTarget` of full scale.
+  AudioClip::Samples ToSamples(float peakTarget) const {
     float peak = 0;
     for (float v : data_) peak = std::max(peak, std::fabs(v));
     float gain = peak > 0 ? peakTarget / peak : 0;
-    clip.channels = channels_;
-    clip.samples.resize(data_.size());
-    for (size_t i = 0; i < data_.size(); ++i)
-      clip.samples[i] = static_cast<int16_t>(std::lround(data_[i] * gain * 32767.0f));
+    AudioClip::Samples out(data_.size());
+    for (size_t i = 0; i < data_.size(); ++i) out[i] = static_cast<int16_t>(std::lround(data_[i] * gain * 32767.0f));
+    return out;
   }
 
  private:
@@ -117,94 +116,66 @@ float Midi(int note) { return 440.0f * std::pow(2.0f, (note - 69) / 12.0f); }
 
 // ---- short sounds
 
-void Click(AudioClip& c) {
-  MixBuffer m(0.05f, 1, false);
+void Click(MixBuffer& m) {
   Noise(m, 0, 0.05f, 0.6f, 6000, {0.0005f, 0.004f, 0.005f}, 1);
-  Tone(m, 0, 0.05f, 1500, 0.5f, Wave::Sine, {0.0005f, 0.008f, 0.005f});
-  m.WriteTo(c, 0.7f);
-}
+  Tone(m, 0, 0.05f, 1500, 0.5f, Wave::Sine, {0.0005f, 0.008f, 0.005f});}
 
-void Checkpoint(AudioClip& c) {
-  MixBuffer m(0.9f, 1, false);
+void Checkpoint(MixBuffer& m) {
   Tone(m, 0.0f, 0.75f, 1318.5f, 0.6f, Wave::Bell, {0.002f, 0.25f, 0.05f});
-  Tone(m, 0.12f, 0.75f, 1975.5f, 0.5f, Wave::Bell, {0.002f, 0.25f, 0.05f});
-  m.WriteTo(c, 0.8f);
-}
+  Tone(m, 0.12f, 0.75f, 1975.5f, 0.5f, Wave::Bell, {0.002f, 0.25f, 0.05f});}
 
-void Notification(AudioClip& c) {
-  MixBuffer m(0.5f, 1, false);
+void Notification(MixBuffer& m) {
   Tone(m, 0.0f, 0.25f, 880.0f, 0.5f, Wave::Sine, {0.004f, 0.12f, 0.03f});
   Tone(m, 0.0f, 0.25f, 880.0f, 0.15f, Wave::Triangle, {0.004f, 0.12f, 0.03f});
-  Tone(m, 0.11f, 0.38f, 1318.5f, 0.5f, Wave::Sine, {0.004f, 0.15f, 0.05f});
-  m.WriteTo(c, 0.8f);
-}
+  Tone(m, 0.11f, 0.38f, 1318.5f, 0.5f, Wave::Sine, {0.004f, 0.15f, 0.05f});}
 
-void Win(AudioClip& c) {
-  MixBuffer m(1.6f, 1, false);
+void Win(MixBuffer& m) {
   const float arpeggio[] = {523.25f, 659.25f, 783.99f};
   for (int i = 0; i < 3; ++i) Tone(m, 0.12f * i, 0.3f, arpeggio[i], 0.35f, Wave::Square, {0.004f, 0.2f, 0.05f});
   Tone(m, 0.36f, 1.2f, 1046.5f, 0.4f, Wave::Square, {0.004f, 0.5f, 0.2f});
-  for (float f : {523.25f, 659.25f, 783.99f}) Tone(m, 0.36f, 1.2f, f, 0.15f, Wave::Sine, {0.02f, 0.6f, 0.2f});
-  m.WriteTo(c, 0.8f);
-}
+  for (float f : {523.25f, 659.25f, 783.99f}) Tone(m, 0.36f, 1.2f, f, 0.15f, Wave::Sine, {0.02f, 0.6f, 0.2f});}
 
-void Fail(AudioClip& c) {
-  MixBuffer m(1.4f, 1, false);
+void Fail(MixBuffer& m) {
   const float falling[] = {392.0f, 370.0f, 349.2f};
   for (int i = 0; i < 3; ++i) Tone(m, 0.3f * i, 0.3f, falling[i], 0.5f, Wave::Triangle, {0.01f, 0.4f, 0.04f});
-  Tone(m, 0.9f, 0.5f, 329.6f, 0.5f, Wave::Triangle, {0.01f, 0.4f, 0.15f});
-  m.WriteTo(c, 0.8f);
-}
+  Tone(m, 0.9f, 0.5f, 329.6f, 0.5f, Wave::Triangle, {0.01f, 0.4f, 0.15f});}
 
-void Crash(AudioClip& c) {
-  MixBuffer m(1.5f, 1, false);
+void Crash(MixBuffer& m) {
   Noise(m, 0, 1.5f, 1.0f, 2500, {0.001f, 0.3f, 0.1f}, 7);
   Noise(m, 0, 1.5f, 0.6f, 600, {0.002f, 0.5f, 0.1f}, 8);
   Tone(m, 0, 0.8f, 55, 0.9f, Wave::Sine, {0.002f, 0.15f, 0.05f});
   Tone(m, 0.02f, 0.9f, 523, 0.3f, Wave::Bell, {0.001f, 0.2f, 0.05f});
   Tone(m, 0.09f, 0.9f, 1187, 0.25f, Wave::Bell, {0.001f, 0.2f, 0.05f});
-  Tone(m, 0.2f, 0.9f, 880, 0.2f, Wave::Bell, {0.001f, 0.2f, 0.05f});
-  m.WriteTo(c, 0.9f);
-}
+  Tone(m, 0.2f, 0.9f, 880, 0.2f, Wave::Bell, {0.001f, 0.2f, 0.05f});}
 
 // ---- loops
 
-void Counting(AudioClip& c) {
-  MixBuffer m(0.32f, 1, true);
+void Counting(MixBuffer& m) {
   for (int i = 0; i < 4; ++i) {
     float amp = i % 2 ? 0.4f : 0.5f;
     Tone(m, 0.08f * i, 0.07f, 2093, amp, Wave::Sine, {0.001f, 0.02f, 0.01f});
     Tone(m, 0.08f * i, 0.07f, 3136, amp * 0.5f, Wave::Sine, {0.001f, 0.015f, 0.01f});
-  }
-  m.WriteTo(c, 0.7f);
-}
+  }}
 
-void Typing(AudioClip& c) {
-  MixBuffer m(0.6f, 1, true);
+void Typing(MixBuffer& m) {
   const float at[] = {0.02f, 0.15f, 0.24f, 0.39f, 0.47f};
   const float amp[] = {0.7f, 0.5f, 0.65f, 0.55f, 0.6f};
   for (int i = 0; i < 5; ++i) {
     Noise(m, at[i], 0.04f, amp[i], 5000, {0.0005f, 0.006f, 0.005f}, 20 + i);
     Tone(m, at[i], 0.04f, 400, amp[i] * 0.4f, Wave::Sine, {0.0005f, 0.01f, 0.005f});
-  }
-  m.WriteTo(c, 0.7f);
-}
+  }}
 
-void TireChange(AudioClip& c) {
+void TireChange(MixBuffer& m) {
   // An impact wrench: ten hammer blows per half second over a motor whine.
-  MixBuffer m(0.5f, 1, true);
   for (int i = 0; i < 10; ++i) {
     Noise(m, 0.05f * i, 0.045f, 0.7f, 3000, {0.0005f, 0.008f, 0.005f}, 40 + i);
     Tone(m, 0.05f * i, 0.045f, 150, 0.4f, Wave::Sine, {0.0005f, 0.01f, 0.005f});
   }
   Tone(m, 0, 0.5f, 600, 0.08f, Wave::Sine, {0, 0, 0});
-  Tone(m, 0, 0.5f, 1200, 0.04f, Wave::Sine, {0, 0, 0});
-  m.WriteTo(c, 0.7f);
-}
+  Tone(m, 0, 0.5f, 1200, 0.04f, Wave::Sine, {0, 0, 0});}
 
-void EngineHum(AudioClip& c) {
+void EngineHum(MixBuffer& m) {
   // Harmonics of 30 Hz, pulsed by the firing rate; every part repeats exactly in one second.
-  MixBuffer m(1.0f, 1, true);
   const float amp[] = {1.0f, 0.7f, 0.5f, 0.45f, 0.3f, 0.25f, 0.15f, 0.12f, 0.08f, 0.05f};
   for (int i = 0; i < m.frames(); ++i) {
     float t = i / kRate;
@@ -212,22 +183,20 @@ void EngineHum(AudioClip& c) {
     for (int k = 1; k <= 10; ++k) tone += amp[k - 1] * std::sin(kTwoPi * 30.0f * k * t + 0.7f * k);
     float firing = std::pow(0.5f + 0.5f * std::cos(kTwoPi * 60.0f * t), 4.0f);
     m.Add(i, tone * (0.6f + 0.4f * firing), 0);
-  }
-  m.WriteTo(c, 0.6f);
-}
+  }}
 
-void Footsteps(AudioClip& c) {
-  MixBuffer m(1.0f, 1, true);
+void Footsteps(MixBuffer& m) {
   for (int step = 0; step < 2; ++step) {
     float at = 0.05f + 0.5f * step;
     float amp = step ? 0.85f : 1.0f;
     Tone(m, at, 0.2f, 90, 0.8f * amp, Wave::Sine, {0.002f, 0.03f, 0.02f});
     Noise(m, at, 0.25f, 0.5f * amp, 1500, {0.002f, 0.05f, 0.03f}, 60 + step);
-  }
-  m.WriteTo(c, 0.7f);
-}
+  }}
 
 // ---- music: short loops of a few bars; notes that ring past the end sound at the start
+
+constexpr float kMenuBeat = 0.5f;  // 120 beats a minute, four bars
+constexpr float kPlayBeat = 0.4f;  // 150 beats a minute, eight bars
 
 struct Note {
   float beat;
@@ -249,9 +218,8 @@ void Pad(MixBuffer& m, float start, float duration, std::initializer_list<int> c
   }
 }
 
-void MusicMenu(AudioClip& c) {
-  const float beat = 0.5f;  // 120 beats a minute, four bars
-  MixBuffer m(16 * beat, 2, true);
+void MusicMenu(MixBuffer& m) {
+  const float beat = kMenuBeat;
   const std::vector<std::vector<int>> chords = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
   const std::vector<std::vector<Note>> tune = {
       {{0, 76, 1}, {1, 79, 1}, {2, 81, 0.5f}, {2.5f, 79, 0.5f}, {3, 76, 1}},
@@ -264,13 +232,10 @@ void MusicMenu(AudioClip& c) {
     for (int b : {0, 2})
       Tone(m, (bar * 4 + b) * beat, 0.9f, Midi(ch[0] - 12), 0.3f, Wave::Triangle, {0.01f, 0.6f, 0.1f});
     Melody(m, beat, bar * 4.0f, tune[bar], 0.16f, -0.4f);
-  }
-  m.WriteTo(c, 0.7f);
-}
+  }}
 
-void MusicPlay(AudioClip& c) {
-  const float beat = 0.4f;  // 150 beats a minute, eight bars
-  MixBuffer m(32 * beat, 2, true);
+void MusicPlay(MixBuffer& m) {
+  const float beat = kPlayBeat;
   const int roots[] = {48, 43, 45, 41, 48, 43, 41, 43};
   const std::vector<std::vector<Note>> tune = {
       {{0, 72, .5f}, {.5f, 74, .5f}, {1, 76, 1}, {2, 79, .5f}, {2.5f, 76, .5f}, {3, 74, 1}},
@@ -292,31 +257,47 @@ void MusicPlay(AudioClip& c) {
     }
     for (int b : {0, 2}) Tone(m, (bar * 4 + b) * beat, 0.25f, 60, 0.5f, Wave::Sine, {0.002f, 0.08f, 0.02f});
     Melody(m, beat, bar * 4.0f, tune[bar], 0.12f, -0.3f);
-  }
-  m.WriteTo(c, 0.7f);
-}
+  }}
+
+// What each sound is: its length and channels are known without making it.
+struct Recipe {
+  const char* name;
+  float seconds;
+  int channels;
+  bool loop;
+  float peak;
+  void (*play)(MixBuffer&);
+};
+
+constexpr Recipe kRecipes[] = {
+    // name           seconds          channels loop   peak  recipe
+    {"click",         0.05f,           1,       false, 0.7f, Click},
+    {"checkpoint",    0.9f,            1,       false, 0.8f, Checkpoint},
+    {"notification",  0.5f,            1,       false, 0.8f, Notification},
+    {"win",           1.6f,            1,       false, 0.8f, Win},
+    {"fail",          1.4f,            1,       false, 0.8f, Fail},
+    {"crash",         1.5f,            1,       false, 0.9f, Crash},
+    {"counting",      0.32f,           1,       true,  0.7f, Counting},
+    {"typing",        0.6f,            1,       true,  0.7f, Typing},
+    {"tirechange",    0.5f,            1,       true,  0.7f, TireChange},
+    {"engine",        1.0f,            1,       true,  0.6f, EngineHum},
+    {"footsteps",     1.0f,            1,       true,  0.7f, Footsteps},
+    {"music_menu",    16 * kMenuBeat,  2,       true,  0.7f, MusicMenu},
+    {"music_play",    32 * kPlayBeat,  2,       true,  0.7f, MusicPlay},
+};
 
 }  // namespace
 
-bool Make(const std::string& name, AudioClip& clip) {
-  static const std::unordered_map<std::string, std::function<void(AudioClip&)>> recipes = {
-      {"click", Click},
-      {"checkpoint", Checkpoint},
-      {"counting", Counting},
-      {"notification", Notification},
-      {"typing", Typing},
-      {"win", Win},
-      {"fail", Fail},
-      {"tirechange", TireChange},
-      {"engine", EngineHum},
-      {"crash", Crash},
-      {"footsteps", Footsteps},
-      {"music_menu", MusicMenu},
-      {"music_play", MusicPlay}};
-  auto it = recipes.find(name);
-  if (it == recipes.end()) return false;
-  it->second(clip);
-  return true;
+std::shared_ptr<AudioClip> Prepare(const std::string& name) {
+  for (const Recipe& r : kRecipes) {
+    if (name != r.name) continue;
+    return std::make_shared<AudioClip>(name, r.channels, MixBuffer::FramesOf(r.seconds), [&r] {
+      MixBuffer m(r.seconds, r.channels, r.loop);
+      r.play(m);
+      return m.ToSamples(r.peak);
+    });
+  }
+  return nullptr;
 }
 
 }  // namespace gw::synth

@@ -1,11 +1,11 @@
 #include "platform/audio/device_audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/audio/mixer_library.h"
 #include "platform/log.h"
 
 namespace gw {
@@ -31,23 +31,26 @@ std::unique_ptr<AudioSubsystem> AudioSubsystem::Device() {
   }
 }
 
-DeviceAudio::DeviceAudio() {
+DeviceAudio::DeviceAudio() : mix_(MixerLibrary::Get()) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
   // No format changes allowed: SDL converts for the device, so every chunk and the loop
   // renderer can assume 44.1 kHz 16-bit stereo.
-  if (Mix_OpenAudioDevice(AudioClip::kFrequency, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+  if (mix_.OpenAudioDevice(AudioClip::kFrequency, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
     std::string why = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     throw std::runtime_error(why);
   }
-  Mix_AllocateChannels(0);  // channels are handed out per source as sources first play
+  mix_.AllocateChannels(0);  // channels are handed out per source as sources first play
+  // Sounds are made on workers as scenes name them, so no frame waits for a synthesis.
+  AudioClip::SetMakeAhead(true);
 }
 
 DeviceAudio::~DeviceAudio() {
-  Mix_HaltChannel(-1);
+  AudioClip::SetMakeAhead(false);
+  mix_.HaltChannel(-1);
   renderers_.clear();
-  for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);
-  Mix_CloseAudio();
+  for (auto& [clip, c] : chunks_) mix_.FreeChunk(c.chunk);
+  mix_.CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -59,7 +62,7 @@ int DeviceAudio::ChannelOf(const AudioSource* source) const {
 int DeviceAudio::TakeChannel(const AudioSource* source) {
   if (int ch = ChannelOf(source); ch >= 0) return ch;
   if (freeChannels_.empty()) {
-    int grown = Mix_AllocateChannels(channelCount_ + kChannelsPerGrowth);
+    int grown = mix_.AllocateChannels(channelCount_ + kChannelsPerGrowth);
     for (int ch = grown - 1; ch >= channelCount_; --ch) freeChannels_.push_back(ch);
     channelCount_ = grown;
   }
@@ -74,12 +77,12 @@ Mix_Chunk* DeviceAudio::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
   Chunk c;
   c.clip = clip;
   if (clip->channels == 2) {
-    c.stereo = clip->samples;
+    c.stereo = clip->samples();
   } else {
-    c.stereo.reserve(clip->samples.size() * 2);
-    for (int16_t s : clip->samples) c.stereo.insert(c.stereo.end(), {s, s});
+    c.stereo.reserve(clip->samples().size() * 2);
+    for (int16_t s : clip->samples()) c.stereo.insert(c.stereo.end(), {s, s});
   }
-  c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.stereo.data()),
+  c.chunk = mix_.QuickLoad_RAW(reinterpret_cast<Uint8*>(c.stereo.data()),
                               static_cast<Uint32>(c.stereo.size() * sizeof(int16_t)));
   return chunks_.emplace(clip.get(), std::move(c)).first->second.chunk;
 }
@@ -87,8 +90,18 @@ Mix_Chunk* DeviceAudio::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
 void DeviceAudio::StartVoice(const Voice& v, float volume, float pitch) {
   int ch = TakeChannel(v.key);
   Halt(ch);
-  Mix_Volume(ch, MixerVolume(volume));
-  if (Mix_PlayChannel(ch, ChunkFor(v.clip), v.loop ? -1 : 0) < 0) {
+  if (!v.clip->ready()) {
+    // Still being made: it starts at the first frame end after it is ready.
+    v.clip->MakeInBackground();
+    waiting_.insert(v.key);
+    return;
+  }
+  Begin(v, ch, volume, pitch);
+}
+
+void DeviceAudio::Begin(const Voice& v, int ch, float volume, float pitch) {
+  mix_.Volume(ch, MixerVolume(volume));
+  if (mix_.PlayChannel(ch, ChunkFor(v.clip), v.loop ? -1 : 0) < 0) {
     log::Warn("{}: cannot play {}: {}", v.path, v.clip->name, Mix_GetError());
     return;
   }
@@ -96,30 +109,38 @@ void DeviceAudio::StartVoice(const Voice& v, float volume, float pitch) {
     // The chunk keeps the channel busy; the renderer writes what is heard, at the source's pitch.
     auto r = std::make_unique<LoopRenderer>(v.clip);
     r->SetPitch(pitch);
-    Mix_RegisterEffect(ch, LoopEffect, nullptr, r.get());
+    mix_.RegisterEffect(ch, LoopEffect, nullptr, r.get());
     renderers_[ch] = std::move(r);
   }
 }
 
 void DeviceAudio::Halt(int channel) {
   // Halting waits for the mixer thread, so the renderer is no longer in use when it goes.
-  Mix_HaltChannel(channel);
-  Mix_UnregisterAllEffects(channel);
+  mix_.HaltChannel(channel);
+  mix_.UnregisterAllEffects(channel);
   renderers_.erase(channel);
 }
 
 void DeviceAudio::StopVoice(const Voice& v) {
+  waiting_.erase(v.key);
   if (int ch = ChannelOf(v.key); ch >= 0) Halt(ch);
 }
 
 void DeviceAudio::SyncVoice(const Voice& v, float volume, float pitch) {
   int ch = ChannelOf(v.key);
   if (ch < 0) return;
-  Mix_Volume(ch, MixerVolume(volume));
+  if (waiting_.contains(v.key)) {
+    if (!v.clip->ready()) return;
+    waiting_.erase(v.key);
+    Begin(v, ch, volume, pitch);
+    return;
+  }
+  mix_.Volume(ch, MixerVolume(volume));
   if (auto it = renderers_.find(ch); it != renderers_.end()) it->second->SetPitch(pitch);
 }
 
 void DeviceAudio::ReleaseSource(const AudioSource* source) {
+  waiting_.erase(source);
   int ch = ChannelOf(source);
   if (ch < 0) return;
   Halt(ch);

@@ -1,9 +1,10 @@
 #pragma once
-// The audio subsystem on a real output device, through SDL_mixer: each source gets a mixer
-// channel of its own, volume = source volume × master volume (0 when muted), loops loop, and
-// looping sources go through a LoopRenderer so their pitch can change while they sound.
+// The audio subsystem on a real output device, through SDL_mixer (loaded when a device first
+// opens): each source gets a mixer channel of its own, volume = source volume × master volume
+// (0 when muted), loops loop, and looping sources go through a LoopRenderer so their pitch can change while they sound.
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/audio/audio_subsystem.h"
@@ -13,9 +14,12 @@ struct Mix_Chunk;
 
 namespace gw {
 
+struct MixerLibrary;
+
 class DeviceAudio : public AudioSubsystem {
  public:
-  // Opens the default device at 44.1 kHz, 16-bit stereo; throws std::runtime_error when it cannot.
+  // Opens the default device at 44.1 kHz, 16-bit stereo; throws std::runtime_error when it
+  // cannot, or when SDL_mixer cannot be loaded.
   DeviceAudio();
   ~DeviceAudio() override;
 
@@ -36,12 +40,15 @@ class DeviceAudio : public AudioSubsystem {
   };
   Mix_Chunk* ChunkFor(const std::shared_ptr<AudioClip>& clip);
   int TakeChannel(const AudioSource* source);
+  void Begin(const Voice& v, int channel, float volume, float pitch);
   void Halt(int channel);
 
+  const MixerLibrary& mix_;
   std::unordered_map<const AudioClip*, Chunk> chunks_;
   std::unordered_map<const AudioSource*, int> channels_;
   std::vector<int> freeChannels_;
   int channelCount_ = 0;
+  std::unordered_set<const AudioSource*> waiting_;  // played before their clip was made
   std::unordered_map<int, std::unique_ptr<LoopRenderer>> renderers_;
 };
 

@@ -12,7 +12,7 @@ void LoopRenderer::Render(int16_t* stereo, int frames) {
     return;
   }
   const int ch = clip_->channels;
-  const int16_t* s = clip_->samples.data();
+  const int16_t* s = clip_->samples().data();
   const double step = std::clamp(pitch_.load(std::memory_order_relaxed), kMinPitch, kMaxPitch);
   for (int i = 0; i < frames; ++i) {
     int a = static_cast<int>(phase_);

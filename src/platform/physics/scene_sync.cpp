@@ -1,11 +1,11 @@
 // Taking in what code changed between steps: values, transforms, terrain edits; and waking.
-#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
 #include <algorithm>
 
 #include "platform/game_object.h"
 #include "platform/physics/bullet_convert.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/height_field_shape.h"
 #include "platform/physics/physics_scene.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/terrain_collider.h"
@@ -137,7 +137,7 @@ void Scene::ListenToTerrain(ColliderRecord& c) {
 void Scene::RefreshTerrain(ColliderRecord& c) {
   if (!c.terrainEdited || !c.object || !c.terrain) return;
   c.terrainEdited = false;
-  static_cast<btHeightfieldTerrainShape*>(c.shape.shape.get())->buildAccelerator();
+  static_cast<HeightFieldShape*>(c.shape.shape.get())->RefreshAccelerator(c.editX0, c.editZ0, c.editX1 - 1, c.editZ1 - 1);
   Vector3 size = c.terrain->size();
   float cell = size.x / (c.terrain->heightmapResolution() - 1);
   float cellZ = size.z / (c.terrain->heightmapResolution() - 1);

@@ -1,13 +1,12 @@
 #include "platform/physics/shape_factory.h"
 
-#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "platform/log.h"
 #include "platform/mesh_data.h"
 #include "platform/physics/bullet_convert.h"
+#include "platform/physics/height_field_shape.h"
 #include "platform/physics/terrain_data.h"
 
 namespace gw::bullet {
@@ -85,9 +84,8 @@ void BuildTerrain(const ShapeParams& s, BuiltShape& out) {
   Vector3 size = t.size();
   // Heights stay normalised in the game's array; the shape's scaling turns them into metres. The
   // bounds cover the whole 0..1 range, so digging down to the bottom stays inside them.
-  auto field = std::make_unique<btHeightfieldTerrainShape>(n, n, t.heightData(), btScalar(0), btScalar(1), 1, false);
+  auto field = std::make_unique<bullet::HeightFieldShape>(n, t.heightData());
   field->setLocalScaling(btVector3(size.x / (n - 1), size.y, size.z / (n - 1)));
-  field->buildAccelerator();
   out.offset.setOrigin(btVector3(size.x / 2, size.y / 2, size.z / 2));
   out.shape = std::move(field);
 }

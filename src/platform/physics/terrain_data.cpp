@@ -1,6 +1,9 @@
 #include "platform/physics/terrain_data.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -9,6 +12,118 @@
 #include "platform/scene_loader.h"
 
 namespace gw {
+
+namespace {
+
+float Smooth(float t) {
+  t = Clamp(t, 0, 1);
+  return t * t * (3 - 2 * t);
+}
+
+bool ReadPoint(const nlohmann::json& j, const char* key, Vector2* out, std::string* error) {
+  if (!j.is_object()) {
+    *error = "a relief or paint entry is an object, not " + j.dump();
+    return false;
+  }
+  auto v = j.value(key, std::vector<float>{});
+  if (v.size() != 2) {
+    *error = std::string("\"") + key + "\" needs two numbers (x, z)";
+    return false;
+  }
+  *out = Vector2(v[0], v[1]);
+  return true;
+}
+
+// The grid indices within `reach` metres of `at` along one side (cells of `cell` metres), one
+// wider on each side and held to the grid: a shape only visits the part of the grid it can
+// change, which matters for a big site read at every load.
+std::pair<int, int> Span(float at, float reach, float cell, int cells) {
+  double first = std::floor((static_cast<double>(at) - reach) / cell) - 1;
+  double last = std::ceil((static_cast<double>(at) + reach) / cell) + 1;
+  const double end = cells - 1;
+  return {static_cast<int>(std::clamp(first, 0.0, end)), static_cast<int>(std::clamp(last, 0.0, end))};
+}
+
+// The relief and paint of a terrain file, applied over the flat base.
+bool Shape(TerrainData& data, const nlohmann::json& doc, std::string* error) {
+  const int n = data.heightmapResolution();
+  const Vector3 size = data.size();
+  HeightGrid heights = data.GetHeights(0, 0, n, n);
+  for (const auto& s : doc.value("relief", nlohmann::json::array())) {
+    Vector2 centre;
+    float rise = s.value("rise", 0.0f) / size.y;
+    bool ring = s.contains("ring");
+    if (!ReadPoint(s, ring ? "ring" : "mound", &centre, error)) return false;
+    float inner = ring ? s.value("inner", 0.0f) : 0.0f;
+    float outer = ring ? s.value("outer", 0.0f) : s.value("radius", 0.0f);
+    if (outer <= inner) {
+      *error = "a relief shape needs an outer radius beyond its inner one";
+      return false;
+    }
+    // A mound ends at its radius; a ring's bank reaches everywhere beyond it.
+    const float reach = ring ? 1e30f : outer;
+    const auto [x0, x1] = Span(centre.x, reach, size.x / (n - 1), n);
+    const auto [z0, z1] = Span(centre.y, reach, size.z / (n - 1), n);
+    for (int z = z0; z <= z1; ++z)
+      for (int x = x0; x <= x1; ++x) {
+        Vector2 p(x * size.x / (n - 1), z * size.z / (n - 1));
+        float d = glm::length(p - centre);
+        float t = (d - inner) / (outer - inner);
+        heights.at(z, x) += rise * (ring ? Smooth(t) : Smooth(1 - t));
+      }
+  }
+  data.SetHeights(0, 0, heights);
+
+  const int a = data.alphamapWidth(), layers = data.alphamapLayers();
+  AlphaGrid weights = data.GetAlphamaps(0, 0, a, a);
+  for (const auto& s : doc.value("paint", nlohmann::json::array())) {
+    Vector2 centre;
+    if (!ReadPoint(s, "disc", &centre, error)) return false;
+    int layer = s.value("layer", 0);
+    float radius = s.value("radius", 0.0f);
+    if (layer < 0 || layer >= layers) {
+      *error = "paint names layer " + std::to_string(layer) + " of " + std::to_string(layers);
+      return false;
+    }
+    // Nothing is painted past the rim, a texel beyond the radius.
+    const float reach = radius + std::max(size.x, size.z) / a;
+    const auto [x0, x1] = Span(centre.x, reach, size.x / a, a);
+    const auto [z0, z1] = Span(centre.y, reach, size.z / a, a);
+    for (int z = z0; z <= z1; ++z)
+      for (int x = x0; x <= x1; ++x) {
+        Vector2 p((x + 0.5f) * size.x / a, (z + 0.5f) * size.z / a);
+        // A soft rim of two texels.
+        float w = Smooth((radius - glm::length(p - centre)) / (2 * size.x / a) + 0.5f);
+        if (w <= 0) continue;
+        for (int l = 0; l < layers; ++l) weights.at(z, x, l) *= 1 - w;
+        weights.at(z, x, layer) += w;
+      }
+  }
+  data.SetAlphamaps(0, 0, weights);
+  return true;
+}
+
+struct Range {
+  int lo, hi;
+};
+
+bool ReadCount(const nlohmann::json& doc, const char* field, int fallback, Range range, int* out,
+               std::string* error) {
+  auto it = doc.find(field);
+  if (it == doc.end()) {
+    *out = fallback;
+    return true;
+  }
+  const int64_t value = it->is_number_integer() ? it->get<int64_t>() : int64_t{range.lo} - 1;
+  if (value < range.lo || value > range.hi) {
+    *error = fmt::format("{} must be a whole number from {} to {}", field, range.lo, range.hi);
+    return false;
+  }
+  *out = static_cast<int>(value);
+  return true;
+}
+
+}  // namespace
 
 TerrainData::TerrainData(int heightmapResolution, const Vector3& size, float baseHeight, int alphamapResolution,
                          int alphamapLayers)
@@ -24,21 +139,35 @@ TerrainData::TerrainData(int heightmapResolution, const Vector3& size, float bas
 std::shared_ptr<TerrainData> TerrainData::Load(const std::string& name) {
   static std::map<std::string, std::weak_ptr<TerrainData>> live;
   if (auto existing = live[name].lock()) return existing;
-  std::ifstream in(SceneLoader::DataDir() / "terrain" / (name + ".json"));
+  const std::filesystem::path path = SceneLoader::DataDir() / "terrain" / (name + ".json");
+  std::ifstream in(path);
   if (!in) return nullptr;
+  const std::string file = path.string();
   nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
-    log::Error("terrain '{}': not a JSON object", name);
+    log::Error("terrain {}: not a JSON object", file);
     return nullptr;
   }
   auto size = doc.value("size", std::vector<float>{100, 20, 100});
   if (size.size() != 3) {
-    log::Error("terrain '{}': size needs three numbers", name);
+    log::Error("terrain {}: size needs three numbers", file);
     return nullptr;
   }
-  auto data = std::make_shared<TerrainData>(doc.value("resolution", 129), Vector3(size[0], size[1], size[2]),
-                                            doc.value("height", 0.0f), doc.value("alphamapResolution", 16),
-                                            doc.value("alphamapLayers", 1));
+  // The grids are allocated from these, so a wrong or absurd one is refused before anything is.
+  int resolution = 0, alphaResolution = 0, alphaLayers = 0;
+  std::string error;
+  if (!ReadCount(doc, "resolution", 129, {2, 4097}, &resolution, &error) ||
+      !ReadCount(doc, "alphamapResolution", 16, {1, 2048}, &alphaResolution, &error) ||
+      !ReadCount(doc, "alphamapLayers", 1, {1, 8}, &alphaLayers, &error)) {
+    log::Error("terrain {}: {}", file, error);
+    return nullptr;
+  }
+  auto data = std::make_shared<TerrainData>(resolution, Vector3(size[0], size[1], size[2]),
+                                            doc.value("height", 0.0f), alphaResolution, alphaLayers);
+  if (!Shape(*data, doc, &error)) {
+    log::Error("terrain {}: {}", file, error);
+    return nullptr;
+  }
   data->name = name;
   live[name] = data;
   return data;

@@ -51,7 +51,11 @@ class TerrainData {
   TerrainData(const TerrainData&) = delete;
   TerrainData& operator=(const TerrainData&) = delete;
 
-  // From data/terrain/<name>.json: {"resolution", "size", "height", "alphamapResolution", "alphamapLayers"}.
+  // From data/terrain/<name>.json: {"resolution", "size", "height", "alphamapResolution", "alphamapLayers"},
+  // with optional shapes on the flat base, positions in metres from the map's corner (x, z):
+  //   "relief": [{"ring": [160, 160], "inner": 110, "outer": 150, "rise": 8},   a bank rising outward
+  //              {"mound": [60, 40], "radius": 12, "rise": 3}],                 a rounded heap
+  //   "paint":  [{"layer": 2, "disc": [160, 160], "radius": 30}]                a layer at full weight
   // Loads of the same name share one live copy.
   static std::shared_ptr<TerrainData> Load(const std::string& name);
   std::string name;

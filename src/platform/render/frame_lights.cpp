@@ -21,7 +21,22 @@ uniform vec3 uPointColor[POINT_COUNT];
 #endif
 #if SHADOWED
 uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+// Four filtered taps two texels apart: a soft edge instead of a stair-stepped one.
+float SunVisible(vec3 c) {
+  float z = min(c.z, 1.0), o = uShadowTexel;
+  return 0.25 * (texture(uShadowMap, vec3(c.xy + vec2(-o, -o), z)) + texture(uShadowMap, vec3(c.xy + vec2(o, -o), z)) +
+                 texture(uShadowMap, vec3(c.xy + vec2(-o, o), z)) + texture(uShadowMap, vec3(c.xy + vec2(o, o), z)));
+}
 #endif
+uniform vec3 uEye;
+uniform vec3 uHazeColor;
+uniform float uHazeDistance;
+// Far things fade into the sky's horizon colour, so the ground meets the sky without an edge.
+vec3 Haze(vec3 rgb, vec3 p) {
+  float d = length(p - uEye) / uHazeDistance;
+  return mix(rgb, uHazeColor, 1.0 - exp(-d * d));
+}
 
 vec3 Lighting(vec3 p, vec3 n, vec3 shadowCoord) {
   vec3 sum = uAmbient * (0.8 + 0.2 * n.y);
@@ -29,7 +44,7 @@ vec3 Lighting(vec3 p, vec3 n, vec3 shadowCoord) {
   // Light 0 is the one that may cast the shadow; outside the map the border answers "lit".
   float d = max(dot(n, -uDirDir[0]), 0.0);
 #if SHADOWED
-  d *= texture(uShadowMap, vec3(shadowCoord.xy, min(shadowCoord.z, 1.0)));
+  d *= SunVisible(shadowCoord);
 #endif
   sum += uDirColor[0] * d;
   for (int i = 1; i < DIR_COUNT; ++i) sum += uDirColor[i] * max(dot(n, -uDirDir[i]), 0.0);
@@ -49,7 +64,7 @@ vec3 Lighting(vec3 p, vec3 n, vec3 shadowCoord) {
 // The shadow map is an orthographic view, so its coordinates interpolate exactly across a triangle.
 const char* const FrameLights::kVertexGlsl = R"(
 uniform mat4 uShadowMatrix;
-vec3 ShadowCoord(vec3 p, vec3 n) { return (uShadowMatrix * vec4(p + n * 0.04, 1.0)).xyz; }
+vec3 ShadowCoord(vec3 p, vec3 n) { return (uShadowMatrix * vec4(p + n * 0.1, 1.0)).xyz; }
 )";
 
 FrameLights FrameLights::Gather() {
@@ -71,10 +86,12 @@ FrameLights FrameLights::Gather() {
       f.pointColors.push_back(c);
     }
   }
-  // The sky lights what the sun does not reach.
+  // The sky lights what the sun does not reach, and far things fade into its horizon.
   if (const auto& sky = RenderSettings::skybox) {
     Color horizon = sky->GetColor("_HorizonColor", sky->color);
     f.ambient = Vector3(sky->color + horizon) * 0.3f;
+    f.hazeColor = Vector3(horizon);
+    f.hazeDistance = sky->GetFloat("_HazeDistance", 250.0f);
   } else {
     f.ambient = Vector3(RenderSettings::ambientLight);
   }
@@ -97,7 +114,12 @@ void FrameLights::Apply(ShaderProgram& p) const {
   }
   p.Set("uAmbient", ambient);
   p.Set("uShadowMatrix", shadowMatrix);
-  if (shadowed) p.Set("uShadowMap", 1);
+  p.Set("uHazeColor", hazeColor);
+  p.Set("uHazeDistance", hazeDistance);
+  if (shadowed) {
+    p.Set("uShadowMap", 1);
+    p.Set("uShadowTexel", shadowTexel);
+  }
 }
 
 }  // namespace gw

@@ -11,8 +11,9 @@ namespace gw {
 struct FrameLights {
   static constexpr int kMaxDirectional = 4;
   static constexpr int kMaxPoint = 8;
-  // Fragment stage: `vec3 Lighting(vec3 worldPos, vec3 normal, vec3 shadowCoord)`; the shadow map
-  // is on texture unit 1. Vertex stage: `vec3 ShadowCoord(vec3 worldPos, vec3 normal)`.
+  // Fragment stage: `vec3 Lighting(vec3 worldPos, vec3 normal, vec3 shadowCoord)` (the shadow map
+  // on texture unit 1) and `vec3 Haze(vec3 rgb, vec3 worldPos)`, which needs the pass to set
+  // `uEye` to the camera's position. Vertex stage: `vec3 ShadowCoord(vec3 worldPos, vec3 normal)`.
   static const char* const kGlsl;
   static const char* const kVertexGlsl;
 
@@ -23,6 +24,9 @@ struct FrameLights {
   Vector3 ambient{0.4f};
   bool shadowed = false;  // the first direction casts the frame's shadow
   glm::mat4 shadowMatrix{1};  // world → shadow map texture space
+  float shadowTexel = 1.0f / 1024;  // one texel of the shadow map, in its texture coordinates
+  Vector3 hazeColor{0.75f, 0.8f, 0.85f};
+  float hazeDistance = 1e6f;  // metres; no sky, no haze
 
   static FrameLights Gather();
   // The #defines of the shader variant for these lights.

@@ -50,7 +50,7 @@ out vec4 oColor;
 void main() {
   vec4 base = uColor * texture(uTex, vUv);
   vec3 rgb = uUnlit != 0 ? base.rgb : base.rgb * Lighting(vWorld, normalize(vNormal), vShadow);
-  oColor = vec4(rgb, base.a);
+  oColor = vec4(Haze(rgb, vWorld), base.a);
 }
 )";
 
@@ -82,6 +82,7 @@ void MeshPass::Collect(GpuCache& cache) {
 ShaderProgram& MeshPass::PrepareLit(const View& view, const FrameLights& lights) {
   ShaderProgram& p = lit_.Use(lights);
   p.Set("uViewProj", view.viewProjection);
+  p.Set("uEye", view.position);
   p.Set("uTex", 0);
   return p;
 }

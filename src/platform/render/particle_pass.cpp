@@ -18,12 +18,15 @@ layout(location = 1) in vec4 aColor;
 uniform mat4 uViewProj;
 uniform vec3 uRight;
 uniform vec3 uUp;
+uniform vec3 uEye;
 out vec2 vCorner;
 out vec4 vColor;
 void main() {
   vec2 corner = vec2(gl_VertexID & 1, (gl_VertexID >> 1) & 1) * 2.0 - 1.0;
   vCorner = corner;
-  vColor = aColor;
+  // Flakes right at the lens would be big soft blobs over the view: they fade out before that.
+  float near = smoothstep(1.0, 3.0, distance(aCentreSize.xyz, uEye));
+  vColor = vec4(aColor.rgb, aColor.a * near);
   vec3 p = aCentreSize.xyz + (uRight * corner.x + uUp * corner.y) * (0.5 * aCentreSize.w);
   gl_Position = uViewProj * vec4(p, 1.0);
 }
@@ -83,6 +86,7 @@ void ParticlePass::Draw(const View& view) {
   program_.Set("uViewProj", view.viewProjection);
   program_.Set("uRight", Vector3(glm::row(view.view, 0)));
   program_.Set("uUp", Vector3(glm::row(view.view, 1)));
+  program_.Set("uEye", view.position);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data_.size() * sizeof(glm::vec4)), data_.data(),
                GL_STREAM_DRAW);

@@ -143,11 +143,114 @@ MeshData Capsule() {
   return b.m;
 }
 
+// A traffic cone's shape: 1 across at the foot, 1 tall, centred; a small flat top.
+MeshData Cone() {
+  Builder b;
+  // The side leans in by 0.44 over its height of 1, so its normal tips up by as much.
+  const Vector2 slope = glm::normalize(Vector2(1, 0.44f));
+  Lathe(b, {{0.5f, -0.5f, slope, 0}, {0.06f, 0.5f, slope, 1}}, 24);
+  Cap(b, -0.5f, 0.5f, -1, 24);
+  Cap(b, 0.5f, 0.06f, 1, 24);
+  return b.m;
+}
+
+// A 1×1×1 box with its edges cut at 45° (`kBevel` of each side), for chunky machine panels
+// that catch the light along their edges.
+constexpr float kBevel = 0.12f;
+MeshData BevelBox() {
+  Builder b;
+  const float h = 0.5f, i = 0.5f - kBevel;
+  // Every face of the bevelled box is the convex hull's face for one direction d with
+  // components in {-1, 0, 1}: the flat sides (one non-zero), the edge strips (two) and the
+  // corner triangles (three). Its corners are the points (±h|±i) that lie furthest along d.
+  for (int x = -1; x <= 1; ++x)
+    for (int y = -1; y <= 1; ++y)
+      for (int z = -1; z <= 1; ++z) {
+        Vector3 d(x, y, z);
+        int nonZero = (x != 0) + (y != 0) + (z != 0);
+        if (nonZero == 0) continue;
+        Vector3 n = glm::normalize(d);
+        std::vector<Vector3> corners;
+        for (float cx : {-1.0f, 1.0f})
+          for (float cy : {-1.0f, 1.0f})
+            for (float cz : {-1.0f, 1.0f})
+              for (int axis = 0; axis < 3; ++axis) {
+                Vector3 p(cx * i, cy * i, cz * i);
+                p[axis] = (axis == 0 ? cx : axis == 1 ? cy : cz) * h;
+                if (std::abs(glm::dot(p, n) - (nonZero == 1 ? h : nonZero == 2 ? (h + i) / std::sqrt(2.0f) : (h + 2 * i) / std::sqrt(3.0f))) < 1e-4f &&
+                    std::find(corners.begin(), corners.end(), p) == corners.end())
+                  corners.push_back(p);
+              }
+        // Around the face's centre, in angle order.
+        Vector3 c(0);
+        for (auto& p : corners) c += p;
+        c /= static_cast<float>(corners.size());
+        Vector3 u = glm::normalize(corners[0] - c), v = glm::cross(n, u);
+        std::sort(corners.begin(), corners.end(), [&](const Vector3& a, const Vector3& q) {
+          return std::atan2(glm::dot(a - c, v), glm::dot(a - c, u)) < std::atan2(glm::dot(q - c, v), glm::dot(q - c, u));
+        });
+        std::vector<unsigned> ids;
+        for (auto& p : corners) ids.push_back(b.Vertex(p, n, {glm::dot(p, u) + 0.5f, glm::dot(p, v) + 0.5f}));
+        for (size_t k = 1; k + 1 < ids.size(); ++k) b.Triangle(ids[0], ids[k], ids[k + 1]);
+      }
+  return b.m;
+}
+
+// A tyre 1 across and 1 wide along y (like "cylinder", turn it onto its axle): a treaded tread
+// of 20 blocks, rounded shoulders and a hub sunk into the side walls.
+MeshData Tyre() {
+  Builder b;
+  constexpr int kLugs = 20, kPerLug = 4;
+  constexpr int segments = kLugs * kPerLug;
+  // The tread: blocks stand 0.035 proud of the grooves.
+  for (int s = 0; s < segments; ++s) {
+    float a0 = 2 * kPi * s / segments, a1 = 2 * kPi * (s + 1) / segments;
+    Vector3 d0(std::cos(a0), 0, std::sin(a0)), d1(std::cos(a1), 0, std::sin(a1));
+    for (float y0 : {-0.42f, 0.0f}) {
+      float y1 = y0 + 0.42f;
+      // Blocks on the two halves sit half a block apart, like a directional tread.
+      bool raised = y0 < 0 ? (s % kPerLug) < 2 : ((s + 2) % kPerLug) < 2;
+      float rr = raised ? 0.5f : 0.465f;
+      Vector3 n = glm::normalize(d0 + d1);
+      b.Quad(b.Vertex(d0 * rr + Vector3(0, y0, 0), n, {0, 0}), b.Vertex(d1 * rr + Vector3(0, y0, 0), n, {1, 0}),
+             b.Vertex(d1 * rr + Vector3(0, y1, 0), n, {1, 1}), b.Vertex(d0 * rr + Vector3(0, y1, 0), n, {0, 1}));
+    }
+  }
+  // Block ends facing round the tyre.
+  for (int s = 0; s < segments; ++s) {
+    for (float y0 : {-0.42f, 0.0f}) {
+      auto raisedAt = [&](int k) {
+        k = (k + segments) % segments;
+        return y0 < 0 ? (k % kPerLug) < 2 : ((k + 2) % kPerLug) < 2;
+      };
+      if (raisedAt(s) == raisedAt(s - 1)) continue;
+      float a = 2 * kPi * s / segments;
+      Vector3 d(std::cos(a), 0, std::sin(a)), t(-std::sin(a), 0, std::cos(a));
+      Vector3 n = raisedAt(s) ? -t : t;
+      float y1 = y0 + 0.42f;
+      b.Quad(b.Vertex(d * 0.465f + Vector3(0, y0, 0), n, {0, 0}), b.Vertex(d * 0.5f + Vector3(0, y0, 0), n, {1, 0}),
+             b.Vertex(d * 0.5f + Vector3(0, y1, 0), n, {1, 1}), b.Vertex(d * 0.465f + Vector3(0, y1, 0), n, {0, 1}));
+    }
+  }
+  // Shoulders and side walls down to the sunk hub.
+  for (float up : {-1.0f, 1.0f}) {
+    std::vector<Ring> wall = {{0.465f, up * 0.42f, {1, 0}, 0},
+                              {0.44f, up * 0.5f, {0.5f, up * 0.85f}, 0.2f},
+                              {0.3f, up * 0.5f, {0, up}, 0.6f},
+                              {0.27f, up * 0.44f, {0.3f, up}, 0.7f}};
+    if (up < 0) std::reverse(wall.begin(), wall.end());
+    Lathe(b, wall, 40);
+    Cap(b, up * 0.44f, 0.27f, up, 40);
+  }
+  return b.m;
+}
+
 const std::map<std::string, std::shared_ptr<MeshData>>& All() {
   static const std::map<std::string, std::shared_ptr<MeshData>> all = {
       {"box", std::make_shared<MeshData>(Box())},           {"plane", std::make_shared<MeshData>(Plane())},
       {"sphere", std::make_shared<MeshData>(Sphere())},     {"cylinder", std::make_shared<MeshData>(Cylinder())},
-      {"capsule", std::make_shared<MeshData>(Capsule())},
+      {"capsule", std::make_shared<MeshData>(Capsule())},   {"cone", std::make_shared<MeshData>(Cone())},
+      {"bevel_box", std::make_shared<MeshData>(BevelBox())}, {"tyre", std::make_shared<MeshData>(Tyre())},
   };
   return all;
 }

@@ -2,6 +2,8 @@
 // The built-in shapes, sized like the usual editor primitives: "box" 1×1×1, "sphere" 1 across,
 // "cylinder" and "capsule" 1 across and 2 tall (along y), "plane" 10×10 facing up; all centred
 // on the origin. Triangles wind so that cross(b − a, c − a) points out of the shape.
+// Shapes for props and machines: "cone" (a traffic cone, 1 across at the foot and 1 tall),
+// "bevel_box" (the box with its edges cut), "tyre" (1 across, 1 wide along y, treaded).
 #include <memory>
 #include <string>
 

@@ -60,6 +60,29 @@ const std::map<std::string, PixelImage>& All() {
            n += amplitude * ValueNoise(static_cast<float>(x * cells) / kSize, static_cast<float>(y * cells) / kSize, cells);
          return std::clamp((n - 0.15f) / 0.7f, 0.0f, 1.0f);
        })},
+      // Diagonal warning stripes, light and dark in equal bands.
+      {"hazard", Make([](int x, int y) { return ((x + y) / 16) % 2 ? 1.0f : 0.22f; })},
+      // A steel panel: a seam round the edge, a rivet in each corner, a faint brushed grain.
+      {"metal_panel", Make([](int x, int y) {
+         bool seam = x < 2 || y < 2;
+         int cx = x < kSize / 2 ? 6 : kSize - 7, cy = y < kSize / 2 ? 6 : kSize - 7;
+         bool rivet = (x - cx) * (x - cx) + (y - cy) * (y - cy) <= 4;
+         float grain = 0.93f + 0.07f * Lattice(0, y, kSize);
+         return seam ? 0.6f : rivet ? 1.0f : grain * 0.9f;
+       })},
+      // Loose stones: light and dark speckles over a mid tone.
+      {"gravel", Make([](int x, int y) {
+         float n = ValueNoise(x / 4.0f, y / 4.0f, kSize / 4);
+         float grain = Lattice(x, y, kSize);
+         return std::clamp(0.55f + 0.35f * (n - 0.5f) + (grain > 0.85f ? 0.3f : grain < 0.12f ? -0.25f : 0.0f), 0.0f, 1.0f);
+       })},
+      // A road: fine grit, a dashed white centre line (along u) and solid edge lines.
+      {"asphalt", Make([](int x, int y) {
+         float grit = 0.78f + 0.14f * Lattice(x, y, kSize) + 0.08f * ValueNoise(x / 8.0f, y / 8.0f, kSize / 8);
+         bool centre = std::abs(y - kSize / 2) <= 1 && (x % 32) < 18;
+         bool edge = y == 2 || y == 3 || y == kSize - 4 || y == kSize - 3;
+         return centre || edge ? 1.0f : grit * 0.8f;
+       })},
       {"tracks", Make([](int x, int y) {
          bool edge = x < 4 || x >= kSize - 4;
          bool cleat = (y % 16) < 6;

@@ -6,6 +6,7 @@
 
 #include "platform/game_object.h"
 #include "platform/gfx/overlay.h"
+#include "platform/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/frame_lights.h"
 #include "platform/render/frame_target.h"
@@ -43,6 +44,15 @@ Renderer::Renderer(Window& window) : window_(window), passes_(std::make_unique<P
 Renderer::~Renderer() { gfx::Overlay::SetUploader(nullptr); }
 
 void Renderer::Render() {
+  drawnThisFrame_ = false;
+  if (onlyForCaptures_ && captures_.empty()) {
+    gfx::Overlay::Pending().clear();
+    return;
+  }
+  DrawNow();
+}
+
+void Renderer::DrawNow() {
   Passes& p = *passes_;
   const int w = std::max(1, Screen::width), h = std::max(1, Screen::height);
   if (framesDrawn_ % 120 == 0) p.cache.Prune();
@@ -65,6 +75,7 @@ void Renderer::Render() {
     p.meshes.DrawDepth(lightView);
     p.shadow.End();
     lights.shadowMatrix = p.shadow.TextureMatrix(lightView);
+    lights.shadowTexel = 1.0f / ShadowMap::kSize;
   }
 
   p.target.Bind(w, h);
@@ -74,11 +85,19 @@ void Renderer::Render() {
   p.shadow.BindTexture(GL_TEXTURE1);
   for (Camera* camera : cameras) DrawCamera(*camera, lights);
 
+  // The UI goes over the smoothed scene, so its text stays sharp.
+  p.target.SmoothEdges();
   glViewport(0, 0, w, h);
   gfx::Overlay::RunPainters();
   p.overlay.Draw(gfx::Overlay::Pending(), w, h);
   gfx::Overlay::Pending().clear();
   ++framesDrawn_;
+  drawnThisFrame_ = true;
+  for (const auto& path : captures_) {
+    if (WritePng(path, ReadFrame())) log::Info("screenshot saved as {}", path.string());
+    else log::Error("could not save the screenshot {}", path.string());
+  }
+  captures_.clear();
 }
 
 void Renderer::DrawCamera(Camera& camera, const FrameLights& lights) {
@@ -113,12 +132,14 @@ void Renderer::DrawCamera(Camera& camera, const FrameLights& lights) {
 }
 
 void Renderer::EndFrame() {
-  if (window_.offscreen() || framesDrawn_ == 0) return;
-  passes_->target.CopyToWindow(Screen::width, Screen::height);
+  if (!drawnThisFrame_) return;
+  if (!window_.offscreen()) passes_->target.CopyToWindow(Screen::width, Screen::height);
   window_.Present();
 }
 
 PixelImage Renderer::ReadFrame() const { return passes_->target.Read(); }
+
+void Renderer::CaptureAfterDrawing(std::filesystem::path path) { captures_.push_back(std::move(path)); }
 
 bool Renderer::CaptureToPng(const std::filesystem::path& path) {
   if (framesDrawn_ == 0) return false;

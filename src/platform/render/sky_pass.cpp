@@ -36,7 +36,8 @@ out vec4 oColor;
 void main() {
   vec3 d = normalize(vDir);
   float up = d.y;
-  vec3 sky = up >= 0.0 ? mix(uHorizon.rgb, uZenith.rgb, sqrt(up)) : mix(uHorizon.rgb, uGround.rgb, min(-up * 4.0, 1.0));
+  // Below the horizon the haze colour holds for a while, where the hazy far ground meets it.
+  vec3 sky = up >= 0.0 ? mix(uHorizon.rgb, uZenith.rgb, sqrt(up)) : mix(uHorizon.rgb, uGround.rgb, smoothstep(0.05, 0.5, -up));
   float c = cos(uTurn), s = sin(uTurn);
   vec3 t = vec3(c * d.x - s * d.z, d.y, s * d.x + c * d.z);
   if (up > 0.0) {

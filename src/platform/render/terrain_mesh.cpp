@@ -13,7 +13,7 @@ TerrainMesh::TerrainMesh(const std::shared_ptr<TerrainData>& data)
     : data_(data), n_(data->heightmapResolution()), size_(data->size()), skirt_(std::max(1.0f, data->size().y * 0.05f)) {
   const TerrainData& s = *data;
   listener_ = data->AddEditListener([this](const TerrainEdit& e) {
-    (e.heights ? dirtyHeights_ : dirtyWeights_).Add(e.zBase, e.zBase + e.height - 1);
+    (e.heights ? dirtyHeights_ : dirtyWeights_).Add(e);
   });
   // Two copies of the grid: the surface, and the same points lowered for the skirts.
   vertices_.resize(2 * static_cast<size_t>(n_) * n_ * kFloatsPerVertex);
@@ -51,8 +51,9 @@ TerrainMesh::TerrainMesh(const std::shared_ptr<TerrainData>& data)
       }
       chunks_.push_back(c);
     }
-  BuildRows(s, 0, n_ - 1);
-  UpdateBounds(0, n_ - 1);
+  const Rect all{0, 0, n_ - 1, n_ - 1};
+  Build(s, all);
+  UpdateBounds(all);
 
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
@@ -78,7 +79,7 @@ TerrainMesh::TerrainMesh(const std::shared_ptr<TerrainData>& data)
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  UploadWeights(s, 0, s.alphamapHeight() - 1);
+  UploadWeights(s, {0, 0, s.alphamapWidth() - 1, s.alphamapHeight() - 1});
 }
 
 TerrainMesh::~TerrainMesh() {
@@ -89,13 +90,13 @@ TerrainMesh::~TerrainMesh() {
   glDeleteTextures(1, &weights_);
 }
 
-void TerrainMesh::BuildRows(const TerrainData& s, int z0, int z1) {
+void TerrainMesh::Build(const TerrainData& s, const Rect& r) {
   const float* h = s.heightData();
   const float dx = size_.x / static_cast<float>(n_ - 1), dz = size_.z / static_cast<float>(n_ - 1);
   auto at = [&](int x, int z) { return h[std::clamp(z, 0, n_ - 1) * n_ + std::clamp(x, 0, n_ - 1)] * size_.y; };
   const size_t lowered = static_cast<size_t>(n_) * n_ * kFloatsPerVertex;
-  for (int z = z0; z <= z1; ++z)
-    for (int x = 0; x < n_; ++x) {
+  for (int z = r.z0; z <= r.z1; ++z)
+    for (int x = r.x0; x <= r.x1; ++x) {
       float* v = &vertices_[(static_cast<size_t>(z) * n_ + x) * kFloatsPerVertex];
       Vector3 normal = glm::normalize(Vector3((at(x - 1, z) - at(x + 1, z)) / (2 * dx), 1,
                                               (at(x, z - 1) - at(x, z + 1)) / (2 * dz)));
@@ -110,9 +111,9 @@ void TerrainMesh::BuildRows(const TerrainData& s, int z0, int z1) {
     }
 }
 
-void TerrainMesh::UpdateBounds(int z0, int z1) {
+void TerrainMesh::UpdateBounds(const Rect& r) {
   for (Chunk& c : chunks_) {
-    if (c.z1 < z0 || c.z0 > z1) continue;
+    if (c.z1 < r.z0 || c.z0 > r.z1 || c.x1 < r.x0 || c.x0 > r.x1) continue;
     float lo = 1e30f, hi = -1e30f;
     for (int z = c.z0; z <= c.z1; ++z)
       for (int x = c.x0; x <= c.x1; ++x) {
@@ -126,38 +127,42 @@ void TerrainMesh::UpdateBounds(int z0, int z1) {
   }
 }
 
-void TerrainMesh::UploadWeights(const TerrainData& s, int row0, int row1) {
-  const int w = s.alphamapWidth(), layers = std::min(s.alphamapLayers(), 4);
-  AlphaGrid rows = s.GetAlphamaps(0, row0, w, row1 - row0 + 1);
-  std::vector<uint8_t> texels(static_cast<size_t>(w) * rows.height * 4, 0);
-  for (int r = 0; r < rows.height; ++r)
-    for (int x = 0; x < w; ++x)
+void TerrainMesh::UploadWeights(const TerrainData& s, const Rect& r) {
+  const int layers = std::min(s.alphamapLayers(), 4);
+  AlphaGrid part = s.GetAlphamaps(r.x0, r.z0, r.x1 - r.x0 + 1, r.z1 - r.z0 + 1);
+  std::vector<uint8_t> texels(static_cast<size_t>(part.width) * part.height * 4, 0);
+  for (int row = 0; row < part.height; ++row)
+    for (int x = 0; x < part.width; ++x)
       for (int l = 0; l < layers; ++l)
-        texels[(static_cast<size_t>(r) * w + x) * 4 + l] =
-            static_cast<uint8_t>(std::clamp(rows.at(r, x, l), 0.0f, 1.0f) * 255 + 0.5f);
+        texels[(static_cast<size_t>(row) * part.width + x) * 4 + l] =
+            static_cast<uint8_t>(std::clamp(part.at(row, x, l), 0.0f, 1.0f) * 255 + 0.5f);
   glBindTexture(GL_TEXTURE_2D, weights_);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row0, w, rows.height, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, r.x0, r.z0, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
 }
 
 void TerrainMesh::Refresh(const TerrainData& s) {
-  if (dirtyHeights_.first <= dirtyHeights_.last) {
-    // The normals of the rows beside an edit change too.
-    int z0 = std::max(0, dirtyHeights_.first - 1), z1 = std::min(n_ - 1, dirtyHeights_.last + 1);
+  if (!dirtyHeights_.empty()) {
+    // The normals of the samples beside an edit change too.
+    Rect r{std::max(0, dirtyHeights_.x0 - 1), std::max(0, dirtyHeights_.z0 - 1), std::min(n_ - 1, dirtyHeights_.x1 + 1),
+           std::min(n_ - 1, dirtyHeights_.z1 + 1)};
     dirtyHeights_ = {};
-    BuildRows(s, z0, z1);
-    UpdateBounds(z0, z1);
-    const size_t rowFloats = static_cast<size_t>(n_) * kFloatsPerVertex;
-    const size_t lowered = rowFloats * n_;
+    Build(s, r);
+    UpdateBounds(r);
+    const size_t lowered = static_cast<size_t>(n_) * n_ * kFloatsPerVertex;
+    const size_t span = static_cast<size_t>(r.x1 - r.x0 + 1) * kFloatsPerVertex;
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     for (size_t copy : {size_t{0}, lowered})
-      glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>((copy + z0 * rowFloats) * sizeof(float)),
-                      static_cast<GLsizeiptr>((z1 - z0 + 1) * rowFloats * sizeof(float)),
-                      &vertices_[copy + z0 * rowFloats]);
+      for (int z = r.z0; z <= r.z1; ++z) {
+        const size_t first = copy + (static_cast<size_t>(z) * n_ + r.x0) * kFloatsPerVertex;
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(float)),
+                        static_cast<GLsizeiptr>(span * sizeof(float)), &vertices_[first]);
+      }
   }
-  if (dirtyWeights_.first <= dirtyWeights_.last) {
-    int row0 = std::max(0, dirtyWeights_.first), row1 = std::min(s.alphamapHeight() - 1, dirtyWeights_.last);
+  if (!dirtyWeights_.empty()) {
+    Rect r{std::max(0, dirtyWeights_.x0), std::max(0, dirtyWeights_.z0), std::min(s.alphamapWidth() - 1, dirtyWeights_.x1),
+           std::min(s.alphamapHeight() - 1, dirtyWeights_.z1)};
     dirtyWeights_ = {};
-    if (row0 <= row1) UploadWeights(s, row0, row1);
+    if (r.x0 <= r.x1 && r.z0 <= r.z1) UploadWeights(s, r);
   }
 }
 

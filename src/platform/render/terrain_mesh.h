@@ -1,7 +1,8 @@
 #pragma once
 // The GPU copy of one terrain's data: a vertex grid cut into square chunks, each culled and
 // given its level of detail on its own, and the weight map as a texture. The data announces its
-// edits; only the rows they touched are sent again.
+// edits; only the rectangle they touched is rebuilt and sent again, so a dig stamp costs the
+// same on any size of map.
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -20,7 +21,7 @@ class TerrainMesh {
   TerrainMesh(const TerrainMesh&) = delete;
   TerrainMesh& operator=(const TerrainMesh&) = delete;
 
-  // Sends the rows edited since the last call.
+  // Sends what was edited since the last call.
   void Refresh(const TerrainData& data);
 
   // Levels of detail: level l draws every 2^l-th sample.
@@ -37,17 +38,19 @@ class TerrainMesh {
   float spacing() const { return size_.x / static_cast<float>(n_ - 1); }
 
  private:
-  // Rows first..last (inclusive) edited and not yet sent; empty when first > last.
-  struct Rows {
-    int first = 1, last = 0;
-    void Add(int a, int b) {
-      if (first > last) first = a, last = b;
-      else first = std::min(first, a), last = std::max(last, b);
+  // Samples x0..x1, z0..z1 (inclusive) edited and not yet sent; empty when x0 > x1.
+  struct Rect {
+    int x0 = 1, z0 = 1, x1 = 0, z1 = 0;
+    bool empty() const { return x0 > x1; }
+    void Add(const TerrainEdit& e) {
+      Rect r{e.xBase, e.zBase, e.xBase + e.width - 1, e.zBase + e.height - 1};
+      if (empty()) *this = r;
+      else *this = {std::min(x0, r.x0), std::min(z0, r.z0), std::max(x1, r.x1), std::max(z1, r.z1)};
     }
   };
-  void BuildRows(const TerrainData& d, int z0, int z1);
-  void UpdateBounds(int z0, int z1);
-  void UploadWeights(const TerrainData& d, int row0, int row1);
+  void Build(const TerrainData& d, const Rect& r);
+  void UpdateBounds(const Rect& r);
+  void UploadWeights(const TerrainData& d, const Rect& r);
 
   std::weak_ptr<TerrainData> data_;
   int listener_ = 0;
@@ -55,7 +58,7 @@ class TerrainMesh {
   int n_ = 0;
   Vector3 size_{0};
   float skirt_ = 1;  // how far the skirts hang below the edges
-  Rows dirtyHeights_, dirtyWeights_;
+  Rect dirtyHeights_, dirtyWeights_;
   std::vector<float> vertices_;  // position and normal per sample, then the skirt copies
   std::vector<Chunk> chunks_;
 };

@@ -63,7 +63,7 @@ void main() {
   total += w.w;
 #endif
   vec3 base = sum / max(total, 1e-3);
-  oColor = vec4(base * Lighting(vWorld, normalize(vNormal), vShadow), 1.0);
+  oColor = vec4(Haze(base * Lighting(vWorld, normalize(vNormal), vShadow), vWorld), 1.0);
 }
 )";
 
@@ -96,6 +96,7 @@ void TerrainPass::Draw(const View& view, const FrameLights& lights, GpuCache& ca
     int layers = std::clamp(static_cast<int>(t->layers.size()), 1, TerrainRenderer::kMaxLayers);
     ShaderProgram* program = &program_.Use(lights, "#define LAYER_COUNT " + std::to_string(layers) + "\n");
     program->Set("uViewProj", view.viewProjection);
+    program->Set("uEye", view.position);
     program->Set("uWeights", 2);
     Vector3 corner = t->transform()->position();
     program->Set("uCorner", corner);

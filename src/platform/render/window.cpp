@@ -1,6 +1,7 @@
 #include "platform/render/window.h"
 
 #include <SDL2/SDL.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -50,12 +51,15 @@ Window::Window(const WindowOptions& options)
     SDL_DestroyWindow(window_);
     Fail("cannot create an OpenGL 3.3 core context");
   }
-  if (!offscreen_ && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
-  log::Info("video driver {}, {}", SDL_GetCurrentVideoDriver(), offscreen_ ? "offscreen" : "windowed");
+  // Adaptive vsync where offered, else plain vsync.
+  if (!offscreen_) vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+  log::Info("video driver {}, {}", SDL_GetCurrentVideoDriver(),
+            offscreen_ ? "offscreen" : vsync_ ? "windowed, vsync" : "windowed, no vsync");
   UpdateScreenSize();
 }
 
 Window::~Window() {
+  if (lastFrame_) glDeleteSync(static_cast<GLsync>(lastFrame_));
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -92,8 +96,25 @@ void Window::UpdateScreenSize() {
   Screen::dpiScale = std::max(1.0f, scale);
 }
 
+double Window::refreshRate() const {
+  SDL_DisplayMode mode;
+  if (!offscreen_ && SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0 &&
+      mode.refresh_rate > 0)
+    return mode.refresh_rate;
+  return 60;
+}
+
 void Window::Present() {
-  if (!offscreen_) SDL_GL_SwapWindow(window_);
+  if (!offscreen_) {
+    SDL_GL_SwapWindow(window_);
+    return;
+  }
+  if (lastFrame_) {
+    auto fence = static_cast<GLsync>(lastFrame_);
+    glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    glDeleteSync(fence);
+  }
+  lastFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 }  // namespace gw

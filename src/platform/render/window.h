@@ -26,12 +26,18 @@ class Window {
   SDL_Window* handle() const { return window_; }
   bool offscreen() const { return offscreen_; }
   bool fullscreen() const { return fullscreen_; }
+  // True when presenting waits for the display (never offscreen).
+  bool vsync() const { return vsync_; }
+  // Frames per second of the window's display; 60 when it cannot tell (offscreen).
+  double refreshRate() const;
   void ToggleFullscreen();
 
   // Drawable pixels per window coordinate (above 1 on HiDPI displays that scale the window).
   float pixelRatio() const;
   // Reads the drawable size into Screen::width/height/dpiScale.
   void UpdateScreenSize();
+  // Shows the frame; offscreen, waits until the driver has finished the frame before it, so
+  // at most one frame is ever queued.
   void Present();
 
  private:
@@ -39,6 +45,8 @@ class Window {
   void* context_ = nullptr;
   bool offscreen_ = false;
   bool fullscreen_ = false;
+  bool vsync_ = false;
+  void* lastFrame_ = nullptr;  // offscreen: the fence of the frame before
   int offscreenWidth_ = 0;
   int offscreenHeight_ = 0;
 };

@@ -2,65 +2,140 @@
 
 #include <spdlog/spdlog.h>
 
-#include <vector>
+#include "platform/services/ad_network.h"
 
 namespace gw {
 
 namespace {
-std::vector<std::string>& Log() {
-  static std::vector<std::string> log;
-  return log;
+
+struct ServiceState {
+  std::unique_ptr<AdNetworkAdapter> adapter;
+  std::function<void(AdService::ShowKind)> hook;
+  std::function<bool()> appOpenAvailable;
+  std::function<void()> appOpenShow;
+  ConsentAnswer consent = ConsentAnswer::NotAsked;
+  ConsentAnswer ccpa = ConsentAnswer::NotAsked;
+};
+
+ServiceState& State() {
+  static ServiceState s;
+  return s;
 }
-void Record(const std::string& what) {
-  Log().push_back(what);
-  spdlog::debug("ad service: {}", what);
+
+ConsentAnswer FromSetting(const std::string& s) {
+  if (s == "granted") return ConsentAnswer::Accepted;
+  if (s == "refused") return ConsentAnswer::Refused;
+  return ConsentAnswer::NotAsked;
 }
-const char* Name(BannerPosition p) {
-  switch (p) {
-    case BannerPosition::Top: return "top";
-    case BannerPosition::Bottom: return "bottom";
-    case BannerPosition::TopLeft: return "top-left";
-    case BannerPosition::TopRight: return "top-right";
-    case BannerPosition::BottomLeft: return "bottom-left";
-    case BannerPosition::BottomRight: return "bottom-right";
-    case BannerPosition::Center: return "center";
-  }
-  return "?";
+
+void Hook(AdService::ShowKind kind) {
+  if (State().hook) State().hook(kind);
 }
-const char* Name(BannerType t) {
-  switch (t) {
-    case BannerType::Standard: return "standard";
-    case BannerType::MediumRectangle: return "medium rectangle";
-    case BannerType::Adaptive: return "adaptive";
-  }
-  return "?";
-}
+
 }  // namespace
 
+void AdService::Initialize(std::unique_ptr<AdNetworkAdapter> adapter) {
+  ServiceState& s = State();
+  if (s.adapter) return;
+  AdNetwork* network = AdNetwork::Current();
+  if (!network) {
+    spdlog::info("no ad network in this run: ads stay off");
+    return;
+  }
+  AdPlatformSettings platform{network->settings().debug, network->settings().directedForChildren};
+  s.consent = s.ccpa = FromSetting(network->settings().consent);
+  s.adapter = std::move(adapter);
+  s.adapter->InitializeAds(s.consent, s.ccpa, platform);
+}
+
+bool AdService::initialized() { return State().adapter != nullptr; }
+
+void AdService::Update() {
+  if (State().adapter) State().adapter->Update();
+}
+
+void AdService::OnApplicationFocus(bool focused) {
+  if (State().adapter) State().adapter->OnApplicationFocus(focused);
+}
+
+void AdService::Reset() {
+  ServiceState& s = State();
+  s.adapter.reset();
+  s.consent = s.ccpa = ConsentAnswer::NotAsked;
+}
+
 void AdService::ShowBanner(BannerPosition position, BannerType type) {
-  Record(std::string("show ") + Name(type) + " banner at " + Name(position) + ": not ready");
+  if (State().adapter) State().adapter->ShowBanner(position, type, nullptr);
 }
-void AdService::HideBanner(BannerType type) { Record(std::string("hide ") + Name(type) + " banner"); }
-bool AdService::IsRewardedVideoAvailable() {
-  Record("rewarded video available? no");
-  return false;
+
+void AdService::HideBanner() {
+  if (State().adapter) State().adapter->HideBanner();
 }
+
+bool AdService::IsBannerAvailable() { return State().adapter && State().adapter->IsBannerAvailable(); }
+
+bool AdService::IsInterstitialAvailable() { return State().adapter && State().adapter->IsInterstitialAvailable(); }
+
+void AdService::ShowInterstitial(ClosedCallback onClosed) {
+  Hook(ShowKind::Interstitial);
+  if (State().adapter && State().adapter->IsInterstitialAvailable()) State().adapter->ShowInterstitial(std::move(onClosed));
+}
+
+void AdService::ShowInterstitial(const std::string& network, ClosedCallback onClosed) {
+  AdNetworkAdapter* a = State().adapter.get();
+  if (!a || a->name() != network) {
+    spdlog::info("no {} network in this build: interstitial not shown", network);
+    return;
+  }
+  if (a->IsInterstitialAvailable()) a->ShowInterstitial(std::move(onClosed));
+}
+
+bool AdService::IsRewardedVideoAvailable() { return State().adapter && State().adapter->IsRewardVideoAvailable(); }
+
 void AdService::ShowRewardedVideo(RewardCallback onClosed) {
-  Record("show rewarded video: not ready");
+  Hook(ShowKind::RewardedVideo);
+  AdNetworkAdapter* a = State().adapter.get();
+  if (a && a->IsRewardVideoAvailable()) {
+    a->ShowRewardVideo(std::move(onClosed));
+    return;
+  }
+  // Nothing to show: the caller hears so at once rather than never.
   if (onClosed) onClosed(false, "");
 }
-bool AdService::IsInterstitialAvailable() {
-  Record("interstitial available? no");
-  return false;
-}
-void AdService::ShowInterstitial() { Record("show interstitial: not ready"); }
-bool AdService::IsAppOpenAdAvailable() {
-  Record("app-open ad available? no");
-  return false;
-}
-void AdService::ShowAppOpenAd() { Record("show app-open ad: not ready"); }
 
-const std::vector<std::string>& AdService::requests() { return Log(); }
-void AdService::ClearRequests() { Log().clear(); }
+void AdService::ShowRewardedVideo(const std::string& network, std::function<void(bool)> onClosed) {
+  AdNetworkAdapter* a = State().adapter.get();
+  if (a && a->name() == network && a->IsRewardVideoAvailable()) {
+    a->ShowRewardVideo([onClosed](bool completed, std::string) {
+      if (onClosed) onClosed(completed);
+    });
+    return;
+  }
+  if (onClosed) onClosed(false);
+}
+
+bool AdService::IsAppOpenAdAvailable() { return State().appOpenAvailable && State().appOpenAvailable(); }
+
+void AdService::ShowAppOpenAd() {
+  if (IsAppOpenAdAvailable()) State().appOpenShow();
+}
+
+void AdService::SetAppOpenProvider(std::function<bool()> available, std::function<void()> show) {
+  State().appOpenAvailable = std::move(available);
+  State().appOpenShow = std::move(show);
+}
+
+void AdService::UpdateConsent(ConsentAnswer consent, ConsentAnswer ccpaConsent) {
+  ServiceState& s = State();
+  s.consent = consent;
+  s.ccpa = ccpaConsent;
+  if (s.adapter) s.adapter->UpdateConsent(consent, ccpaConsent);
+}
+
+ConsentAnswer AdService::consent() { return State().consent; }
+
+void AdService::SetShowRequestHook(std::function<void(ShowKind)> hook) { State().hook = std::move(hook); }
+
+AdNetworkAdapter* AdService::adapter() { return State().adapter.get(); }
 
 }  // namespace gw

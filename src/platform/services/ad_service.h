@@ -1,33 +1,58 @@
 #pragma once
-// The advertising mediation service as the game sees it. Until the ad network stand-in is built
-// this answers every request with "not ready" and logs what was asked, so the game's handling of
-// a missing ad is what runs.
+// The advertising mediation service as the game sees it: initialise once per run, banners at a
+// position and type, interstitials and rewarded videos with their callbacks, availability
+// queries. It routes every request to the ad network adapter it was initialised with; before
+// that (or in a world without ad services) nothing is available and a rewarded show answers
+// "not completed" at once.
 #include <functional>
+#include <memory>
 #include <string>
-#include <vector>
+
+#include "platform/services/ad_network_adapter.h"
+#include "platform/services/ad_types.h"
 
 namespace gw {
 
-enum class BannerPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
-enum class BannerType { Standard, MediumRectangle, Adaptive };
-
 class AdService {
  public:
-  using RewardCallback = std::function<void(bool completed, std::string advertiser)>;
+  using ClosedCallback = AdNetworkAdapter::ClosedCallback;
+  using RewardCallback = AdNetworkAdapter::RewardCallback;
+  enum class ShowKind { Interstitial, RewardedVideo };
+
+  // Once per run; later calls are ignored (the scene that calls it may be entered again).
+  static void Initialize(std::unique_ptr<AdNetworkAdapter> adapter);
+  static bool initialized();
+  // Called by the engine's ad subsystem: every frame, on focus changes, and when it goes away.
+  static void Update();
+  static void OnApplicationFocus(bool focused);
+  static void Reset();
 
   static void ShowBanner(BannerPosition position, BannerType type);
-  static void HideBanner(BannerType type);
-  static bool IsRewardedVideoAvailable();
-  // The callback runs on the main thread once the video closes.
-  static void ShowRewardedVideo(RewardCallback onClosed);
+  static void HideBanner();
+  static bool IsBannerAvailable();
+
   static bool IsInterstitialAvailable();
-  static void ShowInterstitial();
+  static void ShowInterstitial(ClosedCallback onClosed = nullptr);
+  // From a named network: only that network's adapter, and no show-request hook.
+  static void ShowInterstitial(const std::string& network, ClosedCallback onClosed);
+
+  static bool IsRewardedVideoAvailable();
+  static void ShowRewardedVideo(RewardCallback onClosed);
+  static void ShowRewardedVideo(const std::string& network, std::function<void(bool completed)> onClosed);
+
+  // The service's app-open ad, kept by whichever component provides it.
   static bool IsAppOpenAdAvailable();
   static void ShowAppOpenAd();
+  static void SetAppOpenProvider(std::function<bool()> available, std::function<void()> show);
 
-  // What was asked, newest last (tests and the debug overlay read it).
-  static const std::vector<std::string>& requests();
-  static void ClearRequests();
+  // The player's answers; the adapter reloads with the new request extras.
+  static void UpdateConsent(ConsentAnswer consent, ConsentAnswer ccpaConsent);
+  static ConsentAnswer consent();
+
+  // Runs before the service decides anything, on every show request without a named network.
+  static void SetShowRequestHook(std::function<void(ShowKind)> hook);
+
+  static AdNetworkAdapter* adapter();
 };
 
 }  // namespace gw

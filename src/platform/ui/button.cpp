@@ -11,6 +11,7 @@ void Button::Describe(Reflection<Button>& r) {
       .field("onRelease", &Button::onRelease)
       .field("normalColor", &Button::normalColor)
       .field("pressedColor", &Button::pressedColor)
+      .field("highlightedColor", &Button::highlightedColor)
       .field("disabledColor", &Button::disabledColor)
       .field("virtualButton", &Button::virtualButton)
       .method("Click", &Button::Click);
@@ -25,7 +26,8 @@ void Button::Click() { InvokeAll(onClick); }
 
 Color Button::tint() const {
   if (!interactable) return disabledColor;
-  return pressed() ? pressedColor : normalColor;
+  if (pressed()) return pressedColor;
+  return hovered_ ? highlightedColor : normalColor;
 }
 
 void Button::Pressed() { InvokeAll(onPress); }
@@ -68,6 +70,7 @@ void Button::Update() {
 
 void Button::OnDisable() {
   ownDownPending_ = false;
+  hovered_ = false;
   if (!pressed()) return;
   if (pointers_ > 0 && !virtualButton.empty()) Input::SetButton(virtualButton, false);
   pointers_ = 0;

@@ -27,12 +27,16 @@ class Button : public Behaviour, public PointerTarget {
   std::vector<Binding> onRelease;
   Color normalColor{1, 1, 1, 1};
   Color pressedColor{0.75f, 0.75f, 0.75f, 1};
+  Color highlightedColor{1.12f, 1.12f, 1.12f, 1};  // under the mouse: a little brighter
   Color disabledColor{0.6f, 0.6f, 0.6f, 0.6f};
   std::string virtualButton;
 
   // Calls the onClick bindings.
   void Click();
   bool pressed() const { return pointers_ > 0 || heldByVirtual_; }
+  bool hovered() const { return hovered_; }
+  // The UI tells the button under the mouse (and the one it left).
+  void SetHovered(bool on) { hovered_ = on; }
   Color tint() const;
 
   bool Interactable() const override { return interactable; }
@@ -50,7 +54,8 @@ class Button : public Behaviour, public PointerTarget {
 
   int pointers_ = 0;
   bool heldByVirtual_ = false;
-  bool ownDownPending_ = false;  // its own hold of the virtual button is still to show as a down edge
+  bool ownDownPending_ = false;
+  bool hovered_ = false;  // its own hold of the virtual button is still to show as a down edge
 };
 
 }  // namespace gw

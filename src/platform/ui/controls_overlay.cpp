@@ -1,42 +1,171 @@
 #include "platform/ui/controls_overlay.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/input/desktop_input.h"
+#include "platform/time.h"
 #include "platform/ui/ui_draw.h"
 
 namespace gw {
+
+namespace {
+
+// The virtual buttons and axes in the words a player looks for; a name not listed is shown as is.
+struct Action {
+  const char* name;
+  bool axis;
+  const char* words;
+};
+constexpr std::array<Action, 15> kActions{{
+    {"Throttle", false, "Drive forward"},
+    {"Reverse", false, "Reverse"},
+    {"Brake", false, "Brake"},
+    {"Steer", true, "Steer left / right"},
+    {"Left", false, "Steer left"},
+    {"Right", false, "Steer right"},
+    {"View", false, "Change the camera view"},
+    {"Horizontal", true, "Look around left / right"},
+    {"Vertical", true, "Look around down / up"},
+    {"BedUp", false, "Dumper bed up"},
+    {"BedDown", false, "Dumper bed down"},
+    {"Horn", false, "Horn"},
+    {"Pause", false, "Pause / go on"},
+    {"Vertical1", true, "Walk back / forward"},
+    {"Horizontal1", true, "Walk left / right"},
+}};
+
+std::string Capitalised(std::string s) {
+  bool start = true;
+  for (char& c : s) {
+    if (start) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    start = c == ' ';
+  }
+  return s;
+}
+
+std::string KeyWords(const std::string& key) {
+  if (key == "escape") return "Esc";
+  if (key == "up" || key == "down" || key == "left" || key == "right") return Capitalised(key) + " arrow";
+  return Capitalised(key);
+}
+
+std::string PadWords(std::string name) {
+  static const std::array<std::pair<const char*, const char*>, 19> names{{
+      {"a", "A"}, {"b", "B"}, {"x", "X"}, {"y", "Y"}, {"back", "Back"}, {"start", "Start"},
+      {"leftstick", "Left stick press"}, {"rightstick", "Right stick press"}, {"leftshoulder", "Left bumper"},
+      {"rightshoulder", "Right bumper"}, {"dpup", "D-pad up"}, {"dpdown", "D-pad down"}, {"dpleft", "D-pad left"},
+      {"dpright", "D-pad right"}, {"leftx", "Left stick"}, {"lefty", "Left stick"}, {"rightx", "Right stick"},
+      {"righty", "Right stick"}, {"lefttrigger", "Left trigger"}}};
+  if (!name.empty() && name[0] == '-') name.erase(0, 1);
+  if (name.rfind("pad:", 0) == 0) name.erase(0, 4);
+  if (name == "righttrigger") return "Right trigger";
+  for (auto& [from, to] : names)
+    if (name == from) return to;
+  return name;
+}
+
+void Append(std::string& list, const std::string& item) {
+  if (item.empty() || list.find(item) != std::string::npos) return;
+  list += (list.empty() ? "" : ", ") + item;
+}
+
+void Split(const std::vector<InputSource>& sources, std::string& keys, std::string& pad) {
+  for (const InputSource& s : sources) {
+    if (s.kind == InputSource::Kind::Key) Append(keys, KeyWords(s.key));
+    else Append(pad, PadWords(s.written));
+  }
+}
+
+}  // namespace
 
 void ControlsOverlay::Describe(Reflection<ControlsOverlay>& r) {
   r.field("key", &ControlsOverlay::key)
       .field("fontSize", &ControlsOverlay::fontSize)
       .field("color", &ControlsOverlay::color)
+      .field("headingColor", &ControlsOverlay::headingColor)
       .field("backgroundColor", &ControlsOverlay::backgroundColor);
 }
 GW_REGISTER_COMPONENT(ControlsOverlay)
 
+std::vector<ControlsOverlay::Row> ControlsOverlay::Rows(const ControlsMap& map) {
+  std::vector<Row> rows;
+  for (const Action& a : kActions) {
+    Row row{a.words, "", ""};
+    if (a.axis) {
+      auto it = map.axes.find(a.name);
+      if (it == map.axes.end()) continue;
+      std::string neg, pos, pad;
+      Split(it->second.negative, neg, pad);
+      Split(it->second.positive, pos, pad);
+      Split(it->second.pad, pad, pad);
+      row.keys = neg.empty() && pos.empty() ? "" : neg + " / " + pos;
+      row.controller = pad;
+    } else {
+      auto it = map.buttons.find(a.name);
+      if (it == map.buttons.end()) continue;
+      Split(it->second, row.keys, row.controller);
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
 void ControlsOverlay::Awake() {
   // The mapping in force when the desktop input runs, else what it would load.
   const DesktopInput* desktop = Engine::Get().GetSubsystem<DesktopInput>();
-  lines_ = desktop ? desktop->controls().Describe() : ControlsMap::LoadInstalled().Describe();
-  lines_.insert(lines_.begin(), "Controls (" + key + " closes)");
+  rows_ = Rows(desktop ? desktop->controls() : ControlsMap::LoadInstalled());
+  rows_.push_back({"Screenshot", "F9", ""});
+  rows_.push_back({"Full screen", "F11", ""});
+  rows_.push_back({"This help", KeyWords(key), ""});
+}
+
+void ControlsOverlay::Show(bool on) {
+  if (on == showing_) return;
+  showing_ = on;
+  // The game stands still while the player reads.
+  if (on) {
+    scaleBefore_ = Time::timeScale;
+    Time::timeScale = 0;
+  } else {
+    Time::timeScale = scaleBefore_;
+  }
 }
 
 void ControlsOverlay::Update() {
-  if (Input::GetKeyDown(key)) showing_ = !showing_;
+  if (Input::GetKeyDown(key)) Show(!showing_);
 }
+
+void ControlsOverlay::OnDisable() { Show(false); }
 
 void ControlsOverlay::Paint(const UiLayout& layout) {
   if (!showing_) return;
-  std::string text;
-  for (const std::string& line : lines_) text += (text.empty() ? "" : "\n") + line;
   const ScreenRect& r = layout.rect;
-  TextStyle style{fontSize * layout.scale, false, color, TextAnchor::UpperLeft};
-  float pad = 12 * layout.scale;
-  Vector2 size = MeasureText(text, style, r.w - 2 * pad);
-  ScreenRect box{r.x + (r.w - size.x) / 2 - pad, r.y + (r.h - size.y) / 2 - pad, size.x + 2 * pad, size.y + 2 * pad};
-  DrawSprite(box, layout.scale, nullptr, backgroundColor);
-  DrawText({box.x + pad, box.y + pad, size.x + 1, size.y}, text, style);
+  const float s = layout.scale, pad = 24 * s, line = fontSize * 1.45f * s;
+  DrawSprite(r, s, nullptr, backgroundColor);
+  TextStyle title{fontSize * 1.5f * s, true, headingColor, TextAnchor::UpperLeft};
+  DrawText({r.x + pad, r.y + pad, r.w - 2 * pad, line * 1.5f}, "Controls - paused", title);
+  TextStyle hint{fontSize * 0.9f * s, false, color, TextAnchor::UpperRight};
+  DrawText({r.x + pad, r.y + pad + 6 * s, r.w - 2 * pad, line}, KeyWords(key) + " to go on", hint);
+  // Three columns: the action, its keys, its controller buttons.
+  const float c0 = r.x + pad, c1 = r.x + r.w * 0.42f, c2 = r.x + r.w * 0.68f;
+  float y = r.y + pad + line * 1.9f;
+  TextStyle head{fontSize * s, true, headingColor, TextAnchor::UpperLeft};
+  DrawText({c0, y, c1 - c0, line}, "Action", head);
+  DrawText({c1, y, c2 - c1, line}, "Keyboard", head);
+  DrawText({c2, y, r.x + r.w - pad - c2, line}, "Controller", head);
+  y += line * 1.2f;
+  TextStyle body{fontSize * s, false, color, TextAnchor::UpperLeft};
+  for (const Row& row : rows_) {
+    if (y + line > r.y + r.h - pad * 0.5f) break;
+    DrawText({c0, y, c1 - c0 - 8 * s, line}, row.action, body);
+    DrawText({c1, y, c2 - c1 - 8 * s, line}, row.keys, body);
+    DrawText({c2, y, r.x + r.w - pad - c2, line}, row.controller, body);
+    y += line;
+  }
 }
 
 }  // namespace gw

@@ -1,6 +1,7 @@
 #pragma once
-// The list of desktop controls (keys and game controller), shown over the game when its key
-// (F1) is pressed and hidden when it is pressed again.
+// The help screen of the desktop controls: what each action is, in words, with its keys and game
+// controller buttons. Its key (F1) shows it and pauses the game (time scale 0); the key again
+// closes it and gives back the time scale it found.
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 
 namespace gw {
 
+struct ControlsMap;
+
 class ControlsOverlay : public Behaviour, public UiGraphic {
  public:
   static void Describe(Reflection<ControlsOverlay>& r);
@@ -18,17 +21,29 @@ class ControlsOverlay : public Behaviour, public UiGraphic {
   std::string key = "f1";
   int fontSize = 18;
   Color color{1, 1, 1, 1};
-  Color backgroundColor{0, 0, 0, 0.75f};
+  Color headingColor{1, 0.8f, 0.2f, 1};
+  Color backgroundColor{0.07f, 0.09f, 0.12f, 0.97f};
+
+  struct Row {
+    std::string action, keys, controller;
+  };
+  // One row per action the controls map drives, in play order.
+  static std::vector<Row> Rows(const ControlsMap& map);
 
   bool showing() const { return showing_; }
+  const std::vector<Row>& rows() const { return rows_; }
 
   void Awake() override;
   void Update() override;
+  void OnDisable() override;
   void Paint(const UiLayout& layout) override;
 
  private:
-  std::vector<std::string> lines_;
+  void Show(bool on);
+
+  std::vector<Row> rows_;
   bool showing_ = false;
+  float scaleBefore_ = 1;
 };
 
 }  // namespace gw

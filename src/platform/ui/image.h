@@ -18,6 +18,10 @@ class Image : public Behaviour, public UiGraphic {
   Color color{1, 1, 1, 1};
   std::shared_ptr<Sprite> sprite;  // none: a plain rectangle
   bool raycastTarget = true;       // stops pointers from reaching what lies below
+  // A rim of this colour drawn behind the sprite, `outlineWidth` layout units wide, so a light
+  // icon reads over snow as well as over grass.
+  Color outlineColor{0, 0, 0, 0};
+  float outlineWidth = 0;
 
   void Paint(const UiLayout& layout) override;
   bool BlocksPointer() const override { return raycastTarget; }

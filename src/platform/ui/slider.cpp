@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/input.h"
+#include "platform/time.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_draw.h"
 
@@ -20,6 +22,8 @@ void Slider::Describe(Reflection<Slider>& r) {
       .field("fillColor", &Slider::fillColor)
       .field("handleColor", &Slider::handleColor)
       .field("onValueChanged", &Slider::onValueChanged)
+      .field("virtualAxis", &Slider::virtualAxis)
+      .field("axisSpeed", &Slider::axisSpeed)
       .method("SetValue", &Slider::SetValue);
 }
 GW_REGISTER_COMPONENT(Slider)
@@ -30,6 +34,12 @@ void Slider::SetValue(float v) {
   if (v == value) return;
   value = v;
   for (const Binding& b : onValueChanged) b.Invoke(json(v));
+}
+
+void Slider::Update() {
+  if (virtualAxis.empty() || !interactable) return;
+  const float axis = Input::GetAxis(virtualAxis);
+  if (axis != 0) SetValue(value + axis * axisSpeed * Time::deltaTime);
 }
 
 float Slider::normalizedValue() const {

@@ -1,6 +1,9 @@
 #pragma once
 // A value between minValue and maxValue, dragged with the mouse or a finger, or set by code.
-// Also serves as a progress or fuel bar (handle off, not interactable).
+// Also serves as a progress or fuel bar (handle off, not interactable). A slider may follow a
+// virtual axis (virtualAxis): while a key or stick holds the axis off centre the value moves at
+// axisSpeed units per second of scaled time, rising for a positive axis.
+#include <string>
 #include <vector>
 
 #include "platform/behaviour.h"
@@ -27,12 +30,15 @@ class Slider : public Behaviour, public UiGraphic, public PointerTarget {
   Color handleColor{1, 1, 1, 1};
   // Called with the new value whenever SetValue or a drag changes it.
   std::vector<Binding> onValueChanged;
+  std::string virtualAxis;
+  float axisSpeed = 1;
 
   // Clamps to the range (and rounds for whole numbers) before storing.
   void SetValue(float v);
   // 0 at minValue, 1 at maxValue.
   float normalizedValue() const;
 
+  void Update() override;
   void Paint(const UiLayout& layout) override;
   bool Interactable() const override { return interactable; }
   void PointerDown(const PointerEvent& e) override { Follow(e); }

@@ -88,6 +88,8 @@ float Gear(Vector2 p, float t) {
 
 const SpriteShape kShapes[] = {
     {"rounded", 64, 20, [](Vector2 p, float t) { return Fill(Box(p, {0.97f, 0.97f}, 0.5f), t); }},
+    // The outline of "rounded", for focus rings and frames.
+    {"ring", 64, 20, [](Vector2 p, float t) { return Fill(std::abs(Box(p, {0.86f, 0.86f}, 0.45f)) - 0.12f, t); }},
     {"circle", 128, 0, [](Vector2 p, float t) { return Fill(Circle(p, 0.97f), t); }},
     {"arrow_right", 64, 0, ArrowRight},
     {"arrow_left", 64, 0, [](Vector2 p, float t) { return ArrowRight(Turn(p, 2), t); }},

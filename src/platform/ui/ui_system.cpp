@@ -51,9 +51,23 @@ void UiSystem::Render() {
   if (Input::GetMouseButtonDown(0)) Handle(Phase::Down, kMouse, mouse);
   else if (Input::GetMouseButton(0)) Handle(Phase::Drag, kMouse, mouse);
   if (Input::GetMouseButtonUp(0)) Handle(Phase::Up, kMouse, mouse);
+  UpdateHover(mouse);
   std::vector<TouchEvent> touches;
   touches.swap(touches_);
   for (const TouchEvent& t : touches) Handle(t.phase, t.finger, t.position);
+}
+
+void UiSystem::UpdateHover(const Vector2& mouse) {
+  // Only when the mouse moves: a still mouse costs nothing, and a button that is hidden under it
+  // drops its hover by itself.
+  if (mouse == lastMouse_) return;
+  lastMouse_ = mouse;
+  auto* now = dynamic_cast<Button*>(UiTree::TargetAt(UiTree::Collect(), mouse));
+  auto* before = dynamic_cast<Button*>(hovered_.get());
+  if (now == before) return;
+  if (before) before->SetHovered(false);
+  if (now) now->SetHovered(true);
+  hovered_ = now;
 }
 
 void UiSystem::Handle(Phase phase, int64_t id, const Vector2& p) {
@@ -86,6 +100,8 @@ void UiSystem::Paint() {
       if (auto* g = dynamic_cast<UiGraphic*>(c.get()); g && c->isActiveAndEnabled()) g->Paint(node.layout);
   Toast::Paint();
 }
+
+bool UiSystem::ControlAt(const Vector2& p) { return UiTree::TargetAt(UiTree::Collect(), p) != nullptr; }
 
 std::string UiSystem::Click(const std::string& objectPath) {
   GameObject* go = GameObject::Find(objectPath);

@@ -34,6 +34,9 @@ class UiSystem : public Subsystem {
   // Presses and releases the button at an object path as a tap would (onPress, onRelease,
   // onClick). Returns why not when the path is not an active, interactable button; "" when done.
   static std::string Click(const std::string& objectPath);
+  // Whether a press at this screen point would land on a control (a button, a joystick, a
+  // slider) rather than on the view behind the UI.
+  static bool ControlAt(const Vector2& screenPoint);
 
  private:
   enum class Phase { Down, Drag, Up };
@@ -48,9 +51,12 @@ class UiSystem : public Subsystem {
   };
 
   void Handle(Phase phase, int64_t id, const Vector2& p);
+  void UpdateHover(const Vector2& mouse);
 
   std::vector<TouchEvent> touches_;
   std::vector<Pointer> pointers_;
+  Ref<Behaviour> hovered_;
+  Vector2 lastMouse_{-1, -1};
   int painter_ = 0;
 };
 

@@ -23,8 +23,12 @@ constexpr float kGovernorBand = 0.1f;
 // Pressing against the motion faster than this brakes; slower, it drives the other way.
 constexpr float kDirectionChangeSpeed = 0.5f;  // m/s
 // With no pedal held, or above top speed, this share of the full brake stands in for engine
-// braking.
-constexpr float kEngineBrake = 0.1f;
+// braking: let go of the pedal and the machine stops within a couple of seconds, as an arcade
+// site game's machines do, instead of coasting on.
+constexpr float kEngineBrake = 0.25f;
+// Pulling away the engine gives up to this much more than its rated torque, fading out by top
+// speed, so a machine picks up speed briskly yet settles at its limit.
+constexpr float kLaunchBoost = 1.0f;
 // Steering input reaches full lock in a quarter of a second.
 constexpr float kSteerRate = 4.0f;  // per second
 // Full lock is narrowed as the speed rises so that a turn never asks more than this sideways
@@ -132,7 +136,8 @@ void VehicleController::Drive(float forwardSpeed) {
   } else {
     limit = (pedal > 0 ? topSpeed : reverseTopSpeed) / kKmhPerMs;
     float headroom = (limit - std::abs(forwardSpeed)) / (kGovernorBand * limit);
-    torque = pedal * motorTorque * Clamp(headroom, 0, 1);
+    float launch = 1 + kLaunchBoost * Clamp(1 - std::abs(forwardSpeed) / limit, 0, 1);
+    torque = pedal * motorTorque * launch * Clamp(headroom, 0, 1);
     if (headroom < 0) brake = brakeTorque * kEngineBrake;
   }
   std::vector<const VehicleWheel*> wheels = Wheels();
@@ -148,9 +153,15 @@ void VehicleController::Drive(float forwardSpeed) {
 }
 
 float VehicleController::SteerInput() const {
-  if (SteeringSettings::steeringWheel) return Clamp(Input::GetAxis("Steer"), -1, 1);
-  if (SteeringSettings::accelerometer) return Clamp(Input::GetAxis("Tilt"), -1, 1);
-  return (Input::GetButton("Right") ? 1.0f : 0.0f) - (Input::GetButton("Left") ? 1.0f : 0.0f);
+  // The chosen steering picks the on-screen control; the keyboard and a controller feed "Steer"
+  // and the left/right buttons whatever the choice, so the strongest of them steers.
+  float buttons = (Input::GetButton("Right") ? 1.0f : 0.0f) - (Input::GetButton("Left") ? 1.0f : 0.0f);
+  float wheel = Input::GetAxis("Steer");
+  float tilt = SteeringSettings::accelerometer ? Input::GetAxis("Tilt") : 0.0f;
+  float strongest = buttons;
+  for (float v : {wheel, tilt})
+    if (std::abs(v) > std::abs(strongest)) strongest = v;
+  return Clamp(strongest, -1, 1);
 }
 
 void VehicleController::Steer(float forwardSpeed, float dt) {

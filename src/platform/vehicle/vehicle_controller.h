@@ -1,7 +1,8 @@
 #pragma once
 // The drive of every wheeled machine the player steers. Each physics step it reads the virtual
-// drive buttons ("Throttle", "Reverse", "Brake") and the steering of the chosen mode (the "Steer"
-// axis for the on-screen wheel, "Tilt" for tilting, the "Left"/"Right" buttons otherwise) and
+// drive buttons ("Throttle", "Reverse", "Brake") and the steering: the "Steer" axis and the
+// "Left"/"Right" buttons always (keys, controllers, on-screen wheel or buttons), "Tilt" when
+// tilting is the chosen mode; the strongest of them steers. It
 // turns them into motor torque, brakes and steering on the machine's wheel colliders. All wheels
 // drive; the front pair steers. The machine stays upright at full lock and full speed: the centre
 // of mass sits low, an anti-roll bar links the two wheels of each axle and the steering angle

@@ -5,6 +5,7 @@
 #include "platform/anim/anim_world.h"
 #include "platform/log_capture.h"
 #include "platform/time.h"
+#include "platform/ui/slider.h"
 
 // How a clip plays: looping, blending, events, clocks, and what tracks can write.
 namespace gw::test {
@@ -174,6 +175,29 @@ TEST(AnimatorPlayback, MalformedAnimationsAreRefusedWhereTheyAreWritten) {
     EXPECT_NE(std::string::npos, error.find(c.message)) << error;
     EXPECT_NE(std::string::npos, error.find("Animator.")) << error;
   }
+}
+
+}  // namespace
+}  // namespace gw::test
+
+namespace gw::test {
+namespace {
+
+// A bar filled by a clip tells its listeners, as when it is dragged: the percentage label of a
+// loading screen follows the fill animation.
+TEST(AnimatorPlayback, AnAnimatedSliderReportsEachNewValue) {
+  AnimWorld w;
+  ASSERT_EQ("", w.Load(R"({"objects": [
+    {"name": "Probe", "components": [{"type": "AnimProbe"}]},
+    {"name": "Bar", "components": [
+      {"type": "Slider", "maxValue": 100, "onValueChanged": [{"call": "/Probe:AnimProbe.Say"}]},
+      {"type": "Animator", "clips": [{"name": "fill", "tracks": [
+        {"path": "", "property": "Slider.value", "keys": [[0, 0], [1, 100]]}]}]}]}]})"));
+  w.Frames(4);  // 0.5 s: the values of 0.125, 0.25, 0.375 and 0.5 s
+  auto* probe = GameObject::Find("/Probe")->GetComponent<AnimProbe>();
+  ASSERT_FALSE(probe->words.empty());
+  EXPECT_EQ(probe->words.back(), "50.0");
+  EXPECT_FLOAT_EQ(GameObject::Find("/Bar")->GetComponent<gw::Slider>()->value, 50);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/clip_synth.h"
 #include "platform/audio/audio_world.h"
 
 namespace gw::test {
@@ -83,6 +84,17 @@ TEST(SilentAudio, KeepsOnlyTheLatestRecords) {
   for (size_t i = 0; i < AudioSubsystem::kLogLimit; ++i) s->Play();  // each replaces the last: play + stop
   EXPECT_EQ(AudioSubsystem::kLogLimit, w.audio->log().size());
   EXPECT_EQ(Event::Play, w.audio->log().back().event);
+}
+
+TEST(SilentAudio, PlaysASoundThroughWithoutMakingIt) {
+  AudioWorld w;
+  AudioSource* s = w.Create("Speaker")->AddComponent<AudioSource>();
+  s->clip = synth::Prepare("win");
+  s->Play();
+  w.Seconds(s->clip->length() + 0.1);
+  EXPECT_FALSE(s->isPlaying());
+  EXPECT_EQ(Event::End, w.audio->log().back().event);
+  EXPECT_FALSE(s->clip->ready());
 }
 
 }  // namespace

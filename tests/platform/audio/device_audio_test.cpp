@@ -6,6 +6,7 @@
 
 #include "platform/audio/device_audio.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/clip_synth.h"
 #include "test_world.h"
 
 // The SDL_mixer backend on SDL's dummy output driver: real mixer channels, no sound card.
@@ -22,6 +23,7 @@ struct DeviceWorld : TestWorld {
   AudioSource* Source(const std::string& name, const std::string& clip, bool loop) {
     auto* s = Create(name)->AddComponent<AudioSource>();
     s->clip = AudioClip::Load(clip);
+    s->clip->samples();  // made ahead, as a warm start finds it
     s->loop = loop;
     return s;
   }
@@ -62,6 +64,22 @@ TEST(DeviceAudio, ADestroyedSourceGivesBackItsChannel) {
   second->Play();
   EXPECT_EQ(channel, w.device->ChannelOf(second));
   EXPECT_EQ(1, Mix_Playing(channel));
+}
+
+TEST(DeviceAudio, ASoundPlayedWhileItIsStillBeingMadeStartsWhenReady) {
+  DeviceWorld w;
+  if (!w.device) GTEST_SKIP() << "no SDL dummy audio driver";
+  AudioSource* music = w.Create("Music")->AddComponent<AudioSource>();
+  music->clip = synth::Prepare("music_play");
+  music->loop = true;
+  music->Play();
+  int channel = w.device->ChannelOf(music);
+  ASSERT_GE(channel, 0);
+  music->clip->samples();  // wait for the worker
+  w.Frames(1);
+  EXPECT_EQ(1, Mix_Playing(channel));
+  music->Stop();
+  EXPECT_EQ(0, Mix_Playing(channel));
 }
 
 }  // namespace

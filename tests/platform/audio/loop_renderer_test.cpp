@@ -9,10 +9,9 @@ namespace {
 
 // A mono ramp 0, 100, 200, ... so the rendered values show which clip position was read.
 std::shared_ptr<AudioClip> Ramp(int frames) {
-  auto clip = std::make_shared<AudioClip>();
-  clip->name = "ramp";
-  for (int i = 0; i < frames; ++i) clip->samples.push_back(static_cast<int16_t>(100 * i));
-  return clip;
+  AudioClip::Samples ramp;
+  for (int i = 0; i < frames; ++i) ramp.push_back(static_cast<int16_t>(100 * i));
+  return std::make_shared<AudioClip>("ramp", 1, std::move(ramp));
 }
 
 TEST(LoopRenderer, StepsThroughTheClipAtItsPitch) {
@@ -49,9 +48,8 @@ TEST(LoopRenderer, GoesRoundTheLoopAndKeepsItsPlaceAcrossCalls) {
 }
 
 TEST(LoopRenderer, InterpolatesAcrossTheSeamAndKeepsStereoSides) {
-  auto clip = std::make_shared<AudioClip>();
-  clip->channels = 2;
-  clip->samples = {0, 1000, 400, -1000};  // two frames: left 0, 400; right 1000, -1000
+  // two frames: left 0, 400; right 1000, -1000
+  auto clip = std::make_shared<AudioClip>("pair", 2, AudioClip::Samples{0, 1000, 400, -1000});
   LoopRenderer r(clip);
   r.SetPitch(0.5f);
   std::vector<int16_t> out(2 * 4);

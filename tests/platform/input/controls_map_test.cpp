@@ -30,6 +30,20 @@ TEST(ControlsMap, TheInstalledDefaultsMapTheDrivingButtonsAndAxes) {
   EXPECT_EQ("escape", map.buttons["Pause"][0].key);
 }
 
+TEST(ControlsMap, MenusAreWalkedWithTheArrowsOrTheDpadAndPressedWithEnterOrA) {
+  ControlsMap map;
+  map.ApplyFile(ControlsMap::DefaultFile());
+  struct Case {
+    const char* button;
+    std::vector<std::string> inputs;
+  };
+  for (const Case& c : {Case{"UiUp", {"up", "pad:dpup"}}, Case{"UiDown", {"down", "pad:dpdown"}},
+                        Case{"UiLeft", {"left", "pad:dpleft"}}, Case{"UiRight", {"right", "pad:dpright"}},
+                        Case{"UiSubmit", {"return", "keypad enter", "pad:a"}},
+                        Case{"UiCancel", {"escape", "backspace", "pad:b"}}})
+    EXPECT_EQ(c.inputs, Written(map.buttons[c.button])) << c.button;
+}
+
 TEST(ControlsMap, ReadsKeysAndControllerInputs) {
   ControlsMap map;
   map.Apply(json::parse(R"({"buttons": {"Horn": ["Left Shift", "pad:y", "pad:lefttrigger"]},

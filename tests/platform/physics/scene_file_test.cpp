@@ -2,6 +2,8 @@
 #include <fstream>
 
 #include "physics_fixture.h"
+#include "platform/log_capture.h"
+#include "platform/physics/terrain_data.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/terrain_collider.h"
 #include "platform/physics/wheel_collider.h"
@@ -83,6 +85,35 @@ TEST_F(PhysicsSceneFile, AnUnknownTerrainIsRefused) {
     {"name": "Ground", "components": [{"type": "TerrainCollider", "terrainData": "nowhere"}]}]})"),
                                  "physics.json", &error));
   EXPECT_NE(error.find("nowhere"), std::string::npos) << error;
+}
+
+// The grids are sized from these fields: a wrong one is refused with one line naming file and
+// field, before anything is allocated.
+TEST_F(PhysicsSceneFile, ATerrainWithAGridSizeOutOfBoundsIsRefusedNamingFileAndField) {
+  const struct {
+    const char* doc;
+    const char* field;
+  } cases[] = {
+      {R"({"resolution": 2000000000})", "resolution"},
+      {R"({"resolution": 1})", "resolution"},
+      {R"({"resolution": "513"})", "resolution"},
+      {R"({"resolution": 33.5})", "resolution"},
+      {R"({"alphamapResolution": 99999999999})", "alphamapResolution"},
+      {R"({"alphamapLayers": -3})", "alphamapLayers"},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(dir.path() / "terrain" / "huge.json") << c.doc;
+    LogCapture log;
+    EXPECT_EQ(nullptr, TerrainData::Load("huge")) << c.doc;
+    auto lines = log.Lines();
+    ASSERT_EQ(1u, lines.size()) << c.doc;
+    EXPECT_NE(lines[0].find("huge.json"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(c.field), std::string::npos) << lines[0];
+  }
+  std::ofstream(dir.path() / "terrain" / "huge.json") << R"({"resolution": 4097, "alphamapLayers": 8})";
+  auto largest = TerrainData::Load("huge");
+  ASSERT_NE(nullptr, largest);
+  EXPECT_EQ(4097, largest->heightmapResolution());
 }
 
 }  // namespace

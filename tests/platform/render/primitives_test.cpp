@@ -1,6 +1,9 @@
 // The built-in shapes: their sizes and the outward winding that drawing relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/render/primitives.h"
 
 namespace gw::test {
@@ -47,8 +50,32 @@ TEST_P(PrimitiveTest, EveryTriangleFacesOutward) {
 INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveTest,
                          ::testing::Values(ShapeCase{"box", {1, 1, 1}}, ShapeCase{"sphere", {1, 1, 1}},
                                            ShapeCase{"cylinder", {1, 2, 1}}, ShapeCase{"capsule", {1, 2, 1}},
-                                           ShapeCase{"plane", {10, 0, 10}}),
+                                           ShapeCase{"plane", {10, 0, 10}}, ShapeCase{"cone", {1, 1, 1}},
+                                           ShapeCase{"bevel_box", {1, 1, 1}}),
                          [](const auto& info) { return info.param.name; });
+
+TEST(PrimitivesTest, TheTyreIsOneAcrossAndOneWideWithATreadThatStandsProud) {
+  auto tyre = Primitives::Get("tyre");
+  ASSERT_NE(tyre, nullptr);
+  Vector3 lo(1e9f), hi(-1e9f);
+  float inner = 1e9f;
+  for (const Vector3& v : tyre->vertices) {
+    lo = glm::min(lo, v);
+    hi = glm::max(hi, v);
+    float r = std::hypot(v.x, v.z);
+    if (std::abs(v.y) < 0.4f && r > 0.4f) inner = std::min(inner, r);
+  }
+  EXPECT_NEAR(1, hi.x - lo.x, 1e-3);
+  EXPECT_NEAR(1, hi.y - lo.y, 1e-3);
+  EXPECT_LT(inner, 0.48f) << "grooves between the tread blocks";
+  // Faces turn the way their vertex normals say, so none is lit from inside.
+  const auto& v = tyre->vertices;
+  for (size_t i = 0; i < tyre->indices.size(); i += 3) {
+    unsigned a = tyre->indices[i], b = tyre->indices[i + 1], c = tyre->indices[i + 2];
+    Vector3 face = glm::cross(v[b] - v[a], v[c] - v[a]);
+    ASSERT_GE(glm::dot(face, tyre->normals[a] + tyre->normals[b] + tyre->normals[c]), 0) << "triangle " << i / 3;
+  }
+}
 
 TEST(PrimitivesTest, UnknownNamesAndCodeMeshesAreNoPrimitive) {
   EXPECT_EQ(Primitives::Get("teapot"), nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/input.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_call_recorder.h"
@@ -98,6 +99,30 @@ TEST(SliderDrag, WholeNumberSlidersStepWhileDragged) {
   w.MouseMove(440 + 400 * 0.7f, 360);  // 2.1 → 2: no change
   w.MouseUp(440 + 400 * 0.7f, 360);
   EXPECT_EQ((std::vector<float>{2}), w.rec->values);
+}
+
+// A slider on a virtual axis: a held key moves it at its speed, and it stops at its ends.
+TEST(SliderAxis, AHeldAxisMovesTheValueAtItsSpeedUpToTheEnd) {
+  SliderWorld w;
+  w.slider->minValue = -20;
+  w.slider->maxValue = 6;
+  w.slider->value = -20;
+  w.slider->virtualAxis = "Blade";
+  w.slider->axisSpeed = 12;
+  Input::SetAxis("Blade", 1);
+  w.Seconds(1);
+  EXPECT_NEAR(-8, w.slider->value, 0.25f);
+  Input::SetAxis("Blade", 0);
+  w.Seconds(1);
+  EXPECT_NEAR(-8, w.slider->value, 0.25f) << "let go: it stays";
+  Input::SetAxis("Blade", 1);
+  w.Seconds(3);
+  EXPECT_FLOAT_EQ(6, w.slider->value);
+  Input::SetAxis("Blade", -0.5f);
+  w.Seconds(1);
+  EXPECT_NEAR(0, w.slider->value, 0.25f) << "half way on the stick, half the speed";
+  Input::SetAxis("Blade", 0);
+  EXPECT_FALSE(w.rec->values.empty()) << "the value-changed bindings hear the axis too";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/input/controls_map.h"
 #include "platform/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -235,6 +236,37 @@ TEST(ControlsOverlay, ItsKeyShowsAndHidesTheControlList) {
   w.Frames(1);
   EXPECT_FALSE(overlay->showing());
   EXPECT_TRUE(w.Paint().empty());
+}
+
+TEST(ControlsOverlay, ShowingItPausesTheGameAndClosingGivesTheTimeBack) {
+  PaintWorld w;
+  w.Create("Controls", w.canvas)->AddComponent<ControlsOverlay>();
+  w.Frames(1);
+  Time::timeScale = 0.5f;
+  Input::TapKey("f1");
+  w.Frames(1);
+  EXPECT_EQ(0.0f, Time::timeScale);
+  w.Frames(1);
+  Input::TapKey("f1");
+  w.Frames(1);
+  EXPECT_EQ(0.5f, Time::timeScale);
+  Time::timeScale = 1;
+}
+
+TEST(ControlsOverlay, RowsNameTheActionInWordsWithItsKeysAndControllerButtons) {
+  ControlsMap map;
+  map.Apply(nlohmann::json::parse(R"({"buttons": {"Throttle": ["w", "pad:righttrigger"], "Pause": ["escape", "p", "pad:start"]},
+      "axes": {"Steer": {"negative": ["a"], "positive": ["d"], "pad": ["leftx"]}}})"), "test");
+  auto rows = ControlsOverlay::Rows(map);
+  ASSERT_EQ(3u, rows.size());
+  EXPECT_EQ("Drive forward", rows[0].action);
+  EXPECT_EQ("W", rows[0].keys);
+  EXPECT_EQ("Right trigger", rows[0].controller);
+  EXPECT_EQ("Steer left / right", rows[1].action);
+  EXPECT_EQ("A / D", rows[1].keys);
+  EXPECT_EQ("Left stick", rows[1].controller);
+  EXPECT_EQ("Esc, P", rows[2].keys);
+  EXPECT_EQ("Start", rows[2].controller);
 }
 
 }  // namespace

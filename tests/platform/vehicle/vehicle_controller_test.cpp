@@ -48,13 +48,16 @@ struct DriveWorld {
   }
 
   // Places the machine on the ground and lets its suspension settle.
-  void Spawn(const std::string& prefab) {
+  // `generic`: the machine drives on the vehicle controller (the excavator has its own drive model).
+  void Spawn(const std::string& prefab, bool generic = true) {
     std::string error;
     GameObject* original = SceneLoader::PrefabTemplate(prefab, &error);
     ASSERT_NE(nullptr, original) << error;
     machine = Instantiate(original, Vector3(0, 0.05f, 0), kIdentity);
     drive = machine->GetComponent<VehicleController>();
-    ASSERT_NE(nullptr, drive);
+    if (generic) {
+      ASSERT_NE(nullptr, drive);
+    }
     Seconds(1.5f);
   }
 
@@ -98,7 +101,6 @@ struct Machine {
 const Machine kMachines[] = {
     {"dumper_truck", "dumper truck"},
     {"bulldozer", "Bulldozer"},
-    {"excavator", "Exxcavator 1"},
     {"cement_mixer", "cement mixture"},
 };
 
@@ -219,13 +221,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Part{"dumper_truck", "Cab/HoodView", true}, Part{"bulldozer", "Blade/BigArm/ShovelOld", true},
                       Part{"bulldozer", "Blade/BigArm/ShovelNew", false}, Part{"bulldozer", "Blade/BladeCollider", true},
                       Part{"bulldozer", "Cab/Driver", true}, Part{"bulldozer", "Cab/HoodView", true},
-                      Part{"excavator", "UpperStructure/Boom/Stick/Bucket/DiggingProbe", true},
-                      Part{"excavator", "UpperStructure/Cab/Driver", true}, Part{"cement_mixer", "Drum", true},
+                      Part{"excavator", "UpperStructure/Deck/BoomMount/Boom/StickMount/Stick/BucketMount/Bucket/DiggingProbe", true},
+                      Part{"excavator", "UpperStructure/Deck/Cab/Driver", true}, Part{"cement_mixer", "Drum", true},
                       Part{"cement_mixer", "Cab/Driver", true}));
 
 TEST_P(MachinePart, SitsWhereTheGameLooksForIt) {
   DriveWorld w;
-  w.Spawn(GetParam().prefab);
+  w.Spawn(GetParam().prefab, false);
   Transform* part = w.body().Find(GetParam().path);
   ASSERT_NE(nullptr, part) << GetParam().prefab << ": " << GetParam().path;
   EXPECT_EQ(GetParam().active, part->gameObject()->activeSelf()) << GetParam().path;
@@ -233,8 +235,8 @@ TEST_P(MachinePart, SitsWhereTheGameLooksForIt) {
 
 TEST(MachinePart, TheDiggingProbeHoldsParticlesToolCollidersAndSandInThatOrder) {
   DriveWorld w;
-  w.Spawn("excavator");
-  Transform* probe = w.body().Find("UpperStructure/Boom/Stick/Bucket/DiggingProbe");
+  w.Spawn("excavator", false);
+  Transform* probe = w.body().Find("UpperStructure/Deck/BoomMount/Boom/StickMount/Stick/BucketMount/Bucket/DiggingProbe");
   ASSERT_NE(nullptr, probe);
   ASSERT_EQ(3, probe->childCount());
   EXPECT_NE(nullptr, probe->GetChild(0)->gameObject()->GetComponent<ParticleSystem>());
@@ -272,18 +274,18 @@ struct ModeCase {
   const char* name;
   bool steeringWheel;
   bool accelerometer;
-  const char* heard;  // the one input of the three this mode listens to
 };
 
 class SteeringMode : public ::testing::TestWithParam<ModeCase> {};
 
 INSTANTIATE_TEST_SUITE_P(VehicleController, SteeringMode,
-                         ::testing::Values(ModeCase{"wheel", true, false, "Steer"},
-                                           ModeCase{"tilt", false, true, "Tilt"},
-                                           ModeCase{"buttons", false, false, "Left"}),
+                         ::testing::Values(ModeCase{"wheel", true, false}, ModeCase{"tilt", false, true},
+                                           ModeCase{"buttons", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_P(SteeringMode, ListensToItsOwnInputOnly) {
+// The choice only swaps the on-screen control: the keys and a controller ("Steer" and the
+// left/right buttons) steer in every mode, tilting only when tilt is chosen.
+TEST_P(SteeringMode, KeysAndControllerSteerInEveryModeTiltOnlyInItsOwn) {
   const ModeCase& mode = GetParam();
   for (const char* input : {"Steer", "Tilt", "Left"}) {
     DriveWorld w;
@@ -294,7 +296,8 @@ TEST_P(SteeringMode, ListensToItsOwnInputOnly) {
     else Input::SetAxis(input, -1);
     w.Seconds(0.5f);
     float angle = w.drive->frontLeft.collider->steerAngle;
-    if (std::string(input) == mode.heard) {
+    bool heard = std::string(input) != "Tilt" || mode.accelerometer;
+    if (heard) {
       EXPECT_NEAR(-w.drive->maxSteerAngle, angle, 0.1f) << input << ": full left lock at standstill";
       EXPECT_FLOAT_EQ(angle, w.drive->frontRight.collider->steerAngle);
     } else {
@@ -357,8 +360,8 @@ TEST(VehicleController, LettingGoOfThePedalsRollsToAStop) {
   w.TopSpeedReachedAfter(12);
   Input::SetButton("Throttle", false);
   float took = w.RunUntil(30, [&] { return std::abs(w.drive->speedKmh()) < 0.2f; });
-  EXPECT_LT(took, 30.0f);
-  EXPECT_GT(took, 3.0f) << "coasts, does not slam on the brakes";
+  EXPECT_LT(took, 4.0f) << "stops soon after the pedal is let go, does not coast on";
+  EXPECT_GT(took, 1.5f) << "rolls to a stop, does not slam on the brakes";
 }
 
 TEST(VehicleController, TheSameInputsDriveTheSamePathEveryRun) {

@@ -1,0 +1,14 @@
+#pragma once
+// Starts the ad service with the AdMob adapter when it is created; the service starts once per
+// run, so entering the scene again changes nothing.
+#include "platform/behaviour.h"
+#include "platform/reflection.h"
+
+namespace gw {
+
+class InitializePlaymakerAds : public Behaviour {
+ public:
+  void Awake() override;
+};
+
+}  // namespace gw
