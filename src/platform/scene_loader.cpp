@@ -157,7 +157,7 @@ const json& PrefabObject(const json& doc, const json& node, LoadContext& pc) {
   const std::string part = node["part"].get<std::string>();
   if (object.contains("children") && object["children"].is_array())
     for (const json& child : object["children"])
-      if (child.is_object() && child.value("name", std::string()) == part) {
+      if (child.is_object() && child.contains("name") && child["name"] == part) {
         pc.field.clear();
         return child;
       }
@@ -205,6 +205,18 @@ std::vector<float> ReadNumbers(const json& j, LoadContext& ctx, std::vector<floa
   return out;
 }
 
+// A repeat never makes more copies than this: a typo in a count must not build a million objects.
+constexpr double kMostCopies = 10000;
+
+float ReadNumber(const json& r, const char* key, float fallback, LoadContext& ctx) {
+  const std::string field = ctx.field;
+  ctx.field += std::string(".") + key;
+  std::vector<float> v = ReadNumbers(r.value(key, json()), ctx, {fallback});
+  if (v.size() != 1) ctx.Fail("expected one number");
+  ctx.field = field;
+  return v[0];
+}
+
 // Copies along a route: on every leg from one point to the next, at each fraction of "at" of the
 // leg, once for each offset of "sides" to its right (negative: to its left).
 std::vector<Vector3> PlacesAlong(const json& r, LoadContext& ctx) {
@@ -231,8 +243,9 @@ std::vector<Vector3> PlacesOnCircle(const json& r, LoadContext& ctx) {
   if (!r.contains("count") || !r["count"].is_number_integer() || r["count"].get<int>() < 1)
     ctx.Fail("a circle needs a \"count\" of at least 1");
   const int count = r["count"].get<int>();
+  if (count > kMostCopies) ctx.Fail("a repeat makes at most 10000 copies");
   std::vector<float> radii = ReadNumbers(r.value("radius", json()), ctx, {1.0f});
-  const float from = r.value("from", 0.0f);
+  const float from = ReadNumber(r, "from", 0.0f, ctx);
   std::vector<Vector3> places;
   for (int k = 0; k < count; ++k) {
     float a = glm::radians(from + 360.0f * k / count);
@@ -244,8 +257,9 @@ std::vector<Vector3> PlacesOnCircle(const json& r, LoadContext& ctx) {
 
 std::vector<Vector3> PlacesInGrid(const json& r, LoadContext& ctx) {
   Vector3 count = ReadVector(r["count"], ctx, 1, 3, 1);
+  if (double(count.x) * count.y * count.z > kMostCopies) ctx.Fail("a repeat makes at most 10000 copies");
   Vector3 spacing = r.contains("spacing") ? ReadVector(r["spacing"], ctx, 1, 3, 0) : Vector3(1);
-  float stagger = r.value("stagger", 0.0f);  // shift of every other row along x, in units of spacing.x
+  float stagger = ReadNumber(r, "stagger", 0.0f, ctx);  // shift of every other row along x, in units of spacing.x
   std::vector<Vector3> places;
   for (int y = 0; y < static_cast<int>(count.y); ++y)
     for (int z = 0; z < static_cast<int>(count.z); ++z)
@@ -269,7 +283,7 @@ GameObject* BuildRepeat(const json& node, Transform* parent, LoadContext& ctx) {
                                 : r.contains("circle") ? PlacesOnCircle(r, here)
                                                        : PlacesInGrid(r, here);
   GameObject* holder = Engine::Get().CreateObject(name, parent);
-  ReadObjectProps(holder, json{{"tag", node.value("tag", "Untagged")}}, here);
+  if (node.contains("tag")) ReadObjectProps(holder, json{{"tag", node["tag"]}}, here);
   ReadTransform(holder, node, here);
   json item = node;
   for (const char* k : {"repeat", "position", "rotation", "scale", "name", "children"}) item.erase(k);
@@ -284,16 +298,14 @@ GameObject* BuildRepeat(const json& node, Transform* parent, LoadContext& ctx) {
 
 GameObject* BuildNode(const json& node, Transform* parent, LoadContext& ctx) {
   if (!node.is_object()) ctx.Fail("expected an object, got " + node.dump().substr(0, 80));
+  if (node.contains("name") && !node["name"].is_string()) ctx.Fail("\"name\" is a text");
   if (node.contains("repeat")) return BuildRepeat(node, parent, ctx);
   if (node.contains("prefab")) {
     if (!node["prefab"].is_string()) ctx.Fail("\"prefab\" names a prefab file");
     return BuildPrefabInstance(node, parent, ctx);
   }
   std::string name = "GameObject";
-  if (node.contains("name")) {
-    if (!node["name"].is_string()) ctx.Fail("\"name\" is a text");
-    name = node["name"].get<std::string>();
-  }
+  if (node.contains("name")) name = node["name"].get<std::string>();
   GameObject* go = Engine::Get().CreateObject(name, parent);
   LoadContext here = ctx;
   here.self = go;

@@ -88,6 +88,18 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"UnknownEntry", R"({"objects": [{"name": "Site", "colour": 3}]})", {"/Site", "colour"}},
         RefusalCase{"MissingPrefab", R"({"objects": [{"name": "Site", "prefab": "no_such_prefab"}]})",
                     {"no_such_prefab"}},
+        RefusalCase{"RepeatNameNotAText",
+                    R"({"objects": [{"name": "Site", "children": [{"name": [1, 2], "repeat": {"count": [2, 1, 1], "spacing": [1, 1, 1]}}]}]})",
+                    {"/Site", "name"}},
+        RefusalCase{"RepeatTagNotAText",
+                    R"({"objects": [{"name": "Site", "children": [{"name": "Row", "tag": 5, "repeat": {"count": [2, 1, 1], "spacing": [1, 1, 1]}}]}]})",
+                    {"/Site/Row", "tag"}},
+        RefusalCase{"RepeatFarTooMany",
+                    R"({"objects": [{"name": "Site", "children": [{"name": "Row", "repeat": {"count": [100000, 100000, 1]}}]}]})",
+                    {"/Site/Row", "10000"}},
+        RefusalCase{"RepeatStaggerNotANumber",
+                    R"({"objects": [{"name": "Site", "children": [{"name": "Row", "repeat": {"count": [2, 2, 1], "stagger": "half"}}]}]})",
+                    {"/Site/Row", "stagger"}},
         RefusalCase{"NotAScene", R"({"things": []})", {"levels.json", "objects"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
