@@ -245,12 +245,72 @@ MeshData Tyre() {
   return b.m;
 }
 
+// A flat-shaded face: a convex polygon given in either order, turned to face away from `inside`.
+void FlatFace(Builder& b, std::vector<Vector3> corners, const Vector3& inside) {
+  Vector3 n = glm::normalize(glm::cross(corners[1] - corners[0], corners[2] - corners[0]));
+  if (glm::dot(n, corners[0] - inside) < 0) {
+    std::reverse(corners.begin(), corners.end());
+    n = -n;
+  }
+  Vector3 u = glm::normalize(corners[1] - corners[0]), v = glm::cross(n, u);
+  std::vector<unsigned> ids;
+  for (auto& p : corners) ids.push_back(b.Vertex(p, n, {glm::dot(p - corners[0], u), glm::dot(p - corners[0], v)}));
+  for (size_t k = 1; k + 1 < ids.size(); ++k) b.Triangle(ids[0], ids[k], ids[k + 1]);
+}
+
+// A half-sphere 1 across and 0.5 tall, centred (its flat base at y = −0.25): hard hats, cab
+// roofs, snow lying on a rounded top.
+MeshData HalfSphere() {
+  Builder b;
+  Lathe(b, Dome(0.5f, -0.25f, 1, 6, 0, 1), 24);
+  Cap(b, -0.25f, 0.5f, -1, 24);
+  return b.m;
+}
+
+// A 1×1×1 box whose top slopes down towards +z to half its height: bonnets, raked windscreens,
+// ramps and blades.
+MeshData Wedge() {
+  Builder b;
+  const Vector3 inside(0, -0.2f, 0);
+  const float h = 0.5f;
+  auto side = [&](float x) { return std::vector<Vector3>{{x, -h, -h}, {x, h, -h}, {x, 0, h}, {x, -h, h}}; };
+  FlatFace(b, side(-h), inside);
+  FlatFace(b, side(h), inside);
+  FlatFace(b, {{-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h}}, inside);  // base
+  FlatFace(b, {{-h, -h, -h}, {h, -h, -h}, {h, h, -h}, {-h, h, -h}}, inside);  // back
+  FlatFace(b, {{-h, -h, h}, {h, -h, h}, {h, 0, h}, {-h, 0, h}}, inside);      // front
+  FlatFace(b, {{-h, h, -h}, {h, h, -h}, {h, 0, h}, {-h, 0, h}}, inside);      // slope
+  return b.m;
+}
+
+// A flat-shaded icosahedron 1 across: the faceted low-poly lump of tree crowns, rocks and snow.
+MeshData Gem() {
+  Builder b;
+  const float g = (1 + std::sqrt(5.0f)) / 2, s = 0.5f / g;  // corners (0, ±1, ±g) and turns, scaled
+  std::vector<Vector3> p;
+  for (float i : {-1.0f, 1.0f})
+    for (float j : {-1.0f, 1.0f}) {
+      p.push_back(Vector3(0, i, j * g) * s);
+      p.push_back(Vector3(i, j * g, 0) * s);
+      p.push_back(Vector3(j * g, 0, i) * s);
+    }
+  // The twenty faces are the triples of corners at the edge length (2) from one another.
+  auto edge = [&](size_t a, size_t c) { return std::abs(glm::distance(p[a], p[c]) - 2 * s) < 1e-4f; };
+  for (size_t i = 0; i < p.size(); ++i)
+    for (size_t j = i + 1; j < p.size(); ++j)
+      for (size_t k = j + 1; k < p.size(); ++k)
+        if (edge(i, j) && edge(j, k) && edge(i, k)) FlatFace(b, {p[i], p[j], p[k]}, Vector3(0));
+  return b.m;
+}
+
 const std::map<std::string, std::shared_ptr<MeshData>>& All() {
   static const std::map<std::string, std::shared_ptr<MeshData>> all = {
       {"box", std::make_shared<MeshData>(Box())},           {"plane", std::make_shared<MeshData>(Plane())},
       {"sphere", std::make_shared<MeshData>(Sphere())},     {"cylinder", std::make_shared<MeshData>(Cylinder())},
       {"capsule", std::make_shared<MeshData>(Capsule())},   {"cone", std::make_shared<MeshData>(Cone())},
       {"bevel_box", std::make_shared<MeshData>(BevelBox())}, {"tyre", std::make_shared<MeshData>(Tyre())},
+      {"half_sphere", std::make_shared<MeshData>(HalfSphere())}, {"wedge", std::make_shared<MeshData>(Wedge())},
+      {"gem", std::make_shared<MeshData>(Gem())},
   };
   return all;
 }

@@ -3,7 +3,9 @@
 // "cylinder" and "capsule" 1 across and 2 tall (along y), "plane" 10×10 facing up; all centred
 // on the origin. Triangles wind so that cross(b − a, c − a) points out of the shape.
 // Shapes for props and machines: "cone" (a traffic cone, 1 across at the foot and 1 tall),
-// "bevel_box" (the box with its edges cut), "tyre" (1 across, 1 wide along y, treaded).
+// "bevel_box" (the box with its edges cut), "tyre" (1 across, 1 wide along y, treaded),
+// "half_sphere" (1 across, 0.5 tall), "wedge" (a box whose top slopes down to half height at
+// +z) and "gem" (a faceted ball 1 across).
 #include <memory>
 #include <string>
 

@@ -29,6 +29,7 @@ TEST_P(PrimitiveTest, HasTheUsualSizeCentredOnTheOrigin) {
   }
   EXPECT_EQ(mesh->normals.size(), mesh->vertices.size());
   EXPECT_EQ(mesh->uvs.size(), mesh->vertices.size());
+  for (const Vector3& n : mesh->normals) ASSERT_NEAR(glm::length(n), 1, 1e-4f);
   EXPECT_EQ(Primitives::NameOf(mesh.get()), GetParam().name);
 }
 
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveTest,
                          ::testing::Values(ShapeCase{"box", {1, 1, 1}}, ShapeCase{"sphere", {1, 1, 1}},
                                            ShapeCase{"cylinder", {1, 2, 1}}, ShapeCase{"capsule", {1, 2, 1}},
                                            ShapeCase{"plane", {10, 0, 10}}, ShapeCase{"cone", {1, 1, 1}},
-                                           ShapeCase{"bevel_box", {1, 1, 1}}),
+                                           ShapeCase{"bevel_box", {1, 1, 1}}, ShapeCase{"half_sphere", {1, 0.5f, 1}},
+                                           ShapeCase{"wedge", {1, 1, 1}}, ShapeCase{"gem", {1, 1, 1}}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(PrimitivesTest, TheTyreIsOneAcrossAndOneWideWithATreadThatStandsProud) {
@@ -74,6 +76,24 @@ TEST(PrimitivesTest, TheTyreIsOneAcrossAndOneWideWithATreadThatStandsProud) {
     unsigned a = tyre->indices[i], b = tyre->indices[i + 1], c = tyre->indices[i + 2];
     Vector3 face = glm::cross(v[b] - v[a], v[c] - v[a]);
     ASSERT_GE(glm::dot(face, tyre->normals[a] + tyre->normals[b] + tyre->normals[c]), 0) << "triangle " << i / 3;
+  }
+}
+
+TEST(PrimitivesTest, FacetedShapesHaveTheirFacesAndFlatNormals) {
+  struct Faceted {
+    std::string name;
+    size_t triangles;
+  };
+  for (const Faceted& f : {Faceted{"wedge", 12}, Faceted{"gem", 20}}) {
+    auto mesh = Primitives::Get(f.name);
+    ASSERT_NE(mesh, nullptr) << f.name;
+    EXPECT_EQ(mesh->indices.size(), f.triangles * 3) << f.name;
+    const auto& v = mesh->vertices;
+    for (size_t i = 0; i < mesh->indices.size(); i += 3) {
+      unsigned a = mesh->indices[i], b = mesh->indices[i + 1], c = mesh->indices[i + 2];
+      Vector3 face = glm::normalize(glm::cross(v[b] - v[a], v[c] - v[a]));
+      for (unsigned k : {a, b, c}) ASSERT_NEAR(glm::distance(mesh->normals[k], face), 0, 1e-4f) << f.name << " triangle " << i / 3;
+    }
   }
 }
 
