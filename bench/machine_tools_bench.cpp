@@ -39,7 +39,7 @@ struct Site {
     ground->transform().localPosition = {0, -0.5f, 0};
     ground->AddComponent<BoxCollider>()->size = {320, 1, 320};
     GameObject* slider = engine.CreateObject("BladeSlider");
-    slider->tag = "Slider";
+    slider->SetTag("Slider");
     blade = slider->AddComponent<Slider>();
     blade->minValue = 6;
     blade->maxValue = -20;

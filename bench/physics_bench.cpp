@@ -41,7 +41,7 @@ struct Level {
       for (int row = 0; row < 5; ++row)
         for (int i = 0; i < 10; ++i) {
           GameObject* b = engine.CreateObject("Brick");
-          b->tag = "Destructible";
+          b->SetTag("Destructible");
           b->transform().SetPosition(origin + Vector3(i * 0.62f + (row % 2) * 0.31f, 0.151f + row * 0.302f, 0));
           b->AddComponent<BoxCollider>()->size = {0.6f, 0.3f, 0.3f};
           Rigidbody* rb = b->AddComponent<Rigidbody>();

@@ -45,7 +45,7 @@ void BM_DigStamp(benchmark::State& state) {
   const float side = 0.5f * (n - 1);
   auto data = std::make_shared<TerrainData>(n, Vector3(side, 20, side), 0.5f, n - 1, 3);
   GameObject* ground = engine.CreateObject("Ground");
-  ground->tag = "terrain";
+  ground->SetTag("terrain");
   ground->AddComponent<TerrainCollider>()->terrainData = data;
   ground->AddComponent<TerrainRenderer>()->terrainData = data;
   ground->SetActive(false);

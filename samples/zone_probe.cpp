@@ -20,7 +20,7 @@ void ZoneProbe::OnTriggerEnter(Collider* other) {
   // The machine is the object that carries the body, whichever of its colliders came in.
   Rigidbody* body = other->attachedRigidbody();
   GameObject* machine = body ? body->gameObject() : other->gameObject();
-  if (machine->tag != watchTag) return;
+  if (machine->tag() != watchTag) return;
   ++entries;
   if (entered) return;
   entered = true;

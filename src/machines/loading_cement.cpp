@@ -49,7 +49,7 @@ void LoadingCement::Start() {
   switch (rules.loadingArea) {
     case LoadingArea::ForkLift:
       if (Dumper) {
-        Dumper->tag = tags::kUntagged;
+        Dumper->SetTag(tags::kUntagged);
         for (auto& c : Dumper->components())
           if (c->type().name == "VehicleController") c->SetEnabled(false);
         if (auto* body = Dumper->GetComponent<Rigidbody>()) body->isKinematic = true;

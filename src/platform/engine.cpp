@@ -41,11 +41,25 @@ GameObject* Engine::CreateObject(const std::string& name, Transform* parent) {
   go->id_ = nextObjectId_++;
   GameObject* raw = go.get();
   objects_.push_back(std::move(go));
+  tagged_[raw->tag_].push_back(raw);  // the newest object: last in creation order
   if (parent) raw->transform().SetParent(parent, false);
   return raw;
 }
 
 void Engine::RegisterComponent(Behaviour* c) { components_.push_back(c); }
+
+void Engine::Retag(GameObject* go, const std::string& newTag) {
+  std::erase(tagged_[go->tag_], go);
+  auto& list = tagged_[newTag];
+  auto byCreation = [](const GameObject* a, const GameObject* b) { return a->id_ < b->id_; };
+  list.insert(std::upper_bound(list.begin(), list.end(), go, byCreation), go);
+}
+
+const std::vector<GameObject*>& Engine::Tagged(const std::string& tag) const {
+  static const std::vector<GameObject*> none;
+  auto it = tagged_.find(tag);
+  return it == tagged_.end() ? none : it->second;
+}
 
 std::vector<GameObject*> Engine::objects() const {
   std::vector<GameObject*> out;
@@ -75,7 +89,7 @@ namespace {
 void CopyTree(Engine& e, GameObject* src, Transform* parent, CloneMap& map, std::vector<GameObject*>& order,
               bool isRoot) {
   GameObject* dst = e.CreateObject(isRoot ? src->name + "(Clone)" : src->name);
-  dst->tag = src->tag;
+  dst->SetTag(src->tag());
   dst->layer = src->layer;
   // Start inactive so nothing wakes before every field is copied.
   dst->SetActive(false);
@@ -235,6 +249,7 @@ void Engine::ApplyDestruction() {
   std::erase_if(routineOwners_, [](Behaviour* c) { return c->life_.destroyed; });
   for (auto& o : objects_)
     std::erase_if(o->components_, [](const std::shared_ptr<Behaviour>& c) { return c->life_.destroyed; });
+  for (auto& [tag, list] : tagged_) std::erase_if(list, [](GameObject* o) { return o->life_.destroyed; });
   std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->life_.destroyed; });
 }
 

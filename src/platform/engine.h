@@ -91,6 +91,8 @@ class Engine {
   // Live (not destroyed) objects, in creation order.
   std::vector<GameObject*> objects() const;
   std::vector<GameObject*> rootObjects() const;
+  // Objects carrying a tag, in creation order; destroyed ones stay until the end of the frame.
+  const std::vector<GameObject*>& Tagged(const std::string& tag) const;
   // Live components of a type name, in creation order.
   std::vector<Behaviour*> FindComponents(const std::string& typeName) const;
   template <class T>
@@ -110,6 +112,7 @@ class Engine {
   friend class Behaviour;
 
   void RegisterComponent(Behaviour* c);
+  void Retag(GameObject* go, const std::string& newTag);
   void QueueStart(Behaviour* c) { startQueue_.push_back(c); }
   void RunPhysicsSteps(float scaledDelta);
   void RunStartSteps();
@@ -122,6 +125,7 @@ class Engine {
 
   EngineOptions options_;
   std::vector<std::shared_ptr<GameObject>> objects_;
+  std::unordered_map<std::string, std::vector<GameObject*>> tagged_;  // creation order, pruned with objects_
   std::vector<Behaviour*> components_;  // creation order; pruned at the end of the frame
   std::vector<Behaviour*> startQueue_;
   std::vector<Behaviour*> routineOwners_;

@@ -106,17 +106,22 @@ Behaviour* GameObject::GetComponent(const TypeInfo& type) const {
   return nullptr;
 }
 
-// Tag searches run every frame in places: walk the engine's list in place, no copy.
+void GameObject::SetTag(const std::string& value) {
+  if (value == tag_) return;
+  if (!life_.destroyed) engine_->Retag(this, value);
+  tag_ = value;
+}
+
 GameObject* GameObject::FindWithTag(const std::string& t) {
-  for (auto& go : Engine::Get().objects_)
-    if (go->tag == t && !go->life_.destroyed && go->activeInHierarchy()) return go.get();
+  for (GameObject* go : Engine::Get().Tagged(t))
+    if (!go->life_.destroyed && go->activeInHierarchy()) return go;
   return nullptr;
 }
 
 std::vector<GameObject*> GameObject::FindObjectsWithTag(const std::string& t) {
   std::vector<GameObject*> out;
-  for (auto& go : Engine::Get().objects_)
-    if (go->tag == t && !go->life_.destroyed && go->activeInHierarchy()) out.push_back(go.get());
+  for (GameObject* go : Engine::Get().Tagged(t))
+    if (!go->life_.destroyed && go->activeInHierarchy()) out.push_back(go);
   return out;
 }
 

@@ -18,8 +18,11 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   GameObject& operator=(const GameObject&) = delete;
 
   std::string name;
-  std::string tag = "Untagged";
   int layer = 0;
+
+  // Tag searches go through the engine's per-tag index, so the tag changes only through SetTag.
+  const std::string& tag() const { return tag_; }
+  void SetTag(const std::string& value);
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
@@ -27,7 +30,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;
   void SetActive(bool value);
-  bool CompareTag(const std::string& t) const { return tag == t; }
+  bool CompareTag(const std::string& t) const { return tag_ == t; }
 
   // Full path from the scene root, e.g. "/Canvas/PausePanel".
   std::string path() const;
@@ -104,6 +107,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   void PropagateActivation(bool nowActive);
 
   Engine* engine_;
+  std::string tag_ = "Untagged";
   Transform transform_;
   std::vector<std::shared_ptr<Behaviour>> components_;
   bool activeSelf_ = true;

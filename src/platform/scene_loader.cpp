@@ -39,7 +39,9 @@ void ReadObjectProps(GameObject* go, const json& node, LoadContext& ctx) {
     Codec<std::string>::Read(out, node[key], ctx);
   };
   str("name", go->name);
-  str("tag", go->tag);
+  std::string tag = go->tag();
+  str("tag", tag);
+  go->SetTag(tag);
   if (node.contains("layer")) {
     ctx.field = "layer";
     Codec<int>::Read(go->layer, node["layer"], ctx);

@@ -252,7 +252,7 @@ json DumpObject(GameObject* go) {
   return json{{"dump", "object"},
               {"path", go->path()},
               {"name", go->name},
-              {"tag", go->tag},
+              {"tag", go->tag()},
               {"layer", go->layer},
               {"activeSelf", go->activeSelf()},
               {"active", go->activeInHierarchy()},

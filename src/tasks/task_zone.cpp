@@ -196,7 +196,7 @@ void TaskComplete::CountBarrier(GameObject& barrier, const LevelRules& rules) {
   GameMangere* gm = GameMangere::instance;
   if (gm) SetShown(gm->fillBarSandBlocker, true, "fillBarSandBlocker");
   ++barrierNo;
-  barrier.tag = tags::kUntagged;
+  barrier.SetTag(tags::kUntagged);
   if (rules.barrierRing) {
     LevelMangere* setup = LevelMangere::instance;
     const size_t slot = static_cast<size_t>(barrierNo - 1);
@@ -269,7 +269,7 @@ void TaskComplete::StartBlackFade(GameObject& machine) {
   tempColor.a = 0;
   num = 0;
   SetShown(Blackimage, true, "Blackimage");
-  machine.tag = tags::kUntagged;
+  machine.SetTag(tags::kUntagged);
 }
 
 // Level 14, the excavator reaches the sand: it waits, braked and untagged, while the truck comes.
@@ -282,7 +282,7 @@ void TaskComplete::ExcavatorArrives(GameObject& excavator) {
   else
     log::Debug("TaskComplete: no excavator buttons to brake with");
   if (GameMangere* gm = GameMangere::instance) SetShown(gm->ExxcavatorAllTools, false, "ExxcavatorAllTools");
-  excavator.tag = tags::kUntagged;
+  excavator.SetTag(tags::kUntagged);
   TempExxcavator = &excavator;
   StartRoutine(Some_WaitForSpwn());
 }
@@ -330,7 +330,7 @@ Routine TaskComplete::Some_WaitForSpwn() {
   co_await WaitForSeconds(1.0f);
 
   if (TempExxcavator)
-    TempExxcavator->tag = tags::kPlayer;
+    TempExxcavator->SetTag(tags::kPlayer);
   else
     log::Debug("TaskComplete: no excavator to hand back to");
   // The brake pressed when it arrived is let go, or the excavator could never move again.

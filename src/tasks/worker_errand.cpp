@@ -40,7 +40,7 @@ void WorkerAI::Start() {
 
 void WorkerAI::OnTriggerEnter(Collider* other) {
   GameObject* touched = other->gameObject();
-  log::Error("{}", touched->tag);
+  log::Error("{}", touched->tag());
   if (!touched->CompareTag(tags::kDestination)) return;
   GameMangere* gm = GameMangere::instance;
   if (OneTime) {

@@ -49,7 +49,7 @@ void DWGColliderEnabler::Cut() {
   if (transform()->childCount() > 0) transform()->GetChild(0)->gameObject()->SetActive(false);
   // Hidden, it must not be touched, counted or destroyed again.
   if (auto* c = GetComponent<Collider>()) c->SetEnabled(false);
-  gameObject()->tag = tags::kUntagged;
+  gameObject()->SetTag(tags::kUntagged);
   if (GameMangere::instance) GameMangere::instance->LevelComplete();
   Destroy(gameObject(), kGoneAfter);
 }
@@ -69,7 +69,7 @@ void DWGColliderEnabler::Blast(const Collider& other) {
     rb->drag = kLooseDrag;
   }
   if (auto* c = GetComponent<Collider>()) c->SetEnabled(false);
-  gameObject()->tag = tags::kUntagged;
+  gameObject()->SetTag(tags::kUntagged);
   if (GameMangere::instance) GameMangere::instance->LevelComplete();
   Destroy(gameObject(), kGoneAfter);
 }

@@ -51,7 +51,7 @@ void DWGDestroyer::Blast() {
     rb->AddExplosionForce(force, centre, radius);
     rb->drag = kLooseDrag;
     c->SetEnabled(false);
-    piece->tag = tags::kUntagged;
+    piece->SetTag(tags::kUntagged);
     if (gm) gm->LevelComplete();
     Destroy(piece, kGoneAfter);
   }

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 const std::set<std::string> kAwaitingTheirLevels = {tags::kFinish};
 
 void CollectTags(const Transform& t, std::set<std::string>& out) {
-  out.insert(t.gameObject()->tag);
+  out.insert(t.gameObject()->tag());
   for (const Transform* c : t.children()) CollectTags(*c, out);
 }
 

@@ -34,7 +34,7 @@ struct OrbitWorld : TestWorld {
   }
   GameObject* Machine(const std::string& name, Vector3 at = {3, 0, -2}) {
     GameObject* m = Create(name);
-    m->tag = "Player";
+    m->SetTag("Player");
     m->transform().SetPosition(at);
     return m;
   }
@@ -208,7 +208,7 @@ TEST(MouseOrbitImproved, EachSwitchOnTakesTheMachineFollowedThen) {
   w.orbit->SetEnabled(false);
   EXPECT_EQ(nullptr, w.orbit->target.get());
 
-  excavator->tag = "Untagged";
+  excavator->SetTag("Untagged");
   GameObject* forklift = w.Machine("Forklift", {0, 0, 40});
   w.follow->Retarget();
   w.orbit->SetEnabled(true);

@@ -14,7 +14,7 @@ class Blade : public PlayScene {
     SetLevel(level);
     AddController();
     GameObject* holder = Make("BladeSlider");
-    holder->tag = "Slider";
+    holder->SetTag("Slider");
     slider = holder->AddComponent<Slider>();
     slider->minValue = 6;
     slider->maxValue = -20;

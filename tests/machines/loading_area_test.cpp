@@ -63,7 +63,7 @@ TEST_P(LoadingArea, IsSetUpForTheLevel) {
   SetLevel(c.level);
   Build();
   auto* doorAnim = door->GetComponent<Animator>();
-  EXPECT_EQ(c.parked ? "Untagged" : "Player", dumper->tag);
+  EXPECT_EQ(c.parked ? "Untagged" : "Player", dumper->tag());
   EXPECT_EQ(c.parked, dumper->GetComponent<Rigidbody>()->isKinematic);
   EXPECT_EQ(c.parked, particle->activeSelf());
   EXPECT_EQ(c.parked, doorAnim->GetBool("Open"));

@@ -23,7 +23,7 @@ class CementLoading : public PlayScene {
     hint = Make("PickHint", gm->OtherForkLifterTool.get());
 
     GameObject* dumper = Make("Dumper", nullptr, false);
-    dumper->tag = "Player";
+    dumper->SetTag("Player");
     dumperBody = dumper->AddComponent<Rigidbody>();
     GameObject* area = Make("LoadingArea", dumper);
     areaTrigger = area->AddComponent<BoxCollider>();
@@ -40,10 +40,10 @@ class CementLoading : public PlayScene {
     dumper->SetActive(true);
 
     lift = Make("Forklift", nullptr, false);
-    lift->tag = "Player";
+    lift->SetTag("Player");
     capture = lift->AddComponent<ForkLiftCementCapture>();
     capture->barrelsObject = Make("Barrels", lift, false);
-    capture->barrelsObject->tag = "cement";
+    capture->barrelsObject->SetTag("cement");
     capture->barrelsObject->AddComponent<BoxCollider>();
     capture->dummyDriver = Make("Driver", lift, false);
     capture->enterPoint = Make("EnterPoint");
@@ -72,7 +72,7 @@ class CementLoading : public PlayScene {
 TEST_F(CementLoading, TheCementLevelsParkTheDumperWithItsDoorReady) {
   Build(19);
   EXPECT_EQ(loading, LoadingCement::instance);
-  EXPECT_EQ("Untagged", loading->Dumper->tag);
+  EXPECT_EQ("Untagged", loading->Dumper->tag());
   EXPECT_TRUE(dumperBody->isKinematic);
   EXPECT_TRUE(particle->activeSelf());
   EXPECT_TRUE(areaTrigger->enabled()) << "the area takes deliveries";
@@ -165,7 +165,7 @@ TEST_F(CementLoading, Level3TheWorkerBoardsTheForklift) {
   Build(3);
   gm->WorkerJoyStick->SetActive(true);
   GameObject* worker = Make("Man");
-  worker->tag = "walkingman";
+  worker->SetTag("walkingman");
   capture->OnTriggerEnter(worker->AddComponent<BoxCollider>());
   EXPECT_FALSE(worker->activeSelf());
   EXPECT_FALSE(gm->WorkerJoyStick->activeSelf()) << "control goes to the machine";

@@ -10,7 +10,7 @@ TEST(Instantiate, CopiesTheTreeWithFieldsAndRemapsReferencesInsideIt) {
   TestWorld w;
   GameObject* outside = w.Create("Outside");
   GameObject* truck = w.Create("dumper truck");
-  truck->tag = "Player";
+  truck->SetTag("Player");
   truck->layer = 8;
   GameObject* bed = w.Create("Bed", truck);
   bed->transform().localPosition = {0, 1, -2};
@@ -29,7 +29,7 @@ TEST(Instantiate, CopiesTheTreeWithFieldsAndRemapsReferencesInsideIt) {
   GameObject* copy = Instantiate(truck, Vector3(5, 0, 0), QuatFromEuler({0, 90, 0}));
   ASSERT_NE(nullptr, copy);
   EXPECT_EQ("dumper truck(Clone)", copy->name);
-  EXPECT_EQ("Player", copy->tag);
+  EXPECT_EQ("Player", copy->tag());
   EXPECT_EQ(8, copy->layer);
   EXPECT_EQ(1, CallLog::Count("truck:Awake")) << "the copy woke inside the call";
   EXPECT_EQ(1, CallLog::Count("bed:OnEnable"));

@@ -67,7 +67,7 @@ TEST_F(Lifecycle, ActivationFollowsTheHierarchy) {
 
 TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
   GameObject* go = w.Create("Doomed");
-  go->tag = "Destructible";
+  go->SetTag("Destructible");
   LifecycleProbe* p = Probe(go, "d");
   Ref<GameObject> ref = go;
   Ref<LifecycleProbe> pref = p;
@@ -113,11 +113,39 @@ TEST_F(Lifecycle, DestroyingOneComponentLeavesTheRest) {
 TEST_F(Lifecycle, FindWithTagSeesOnlyActiveObjects) {
   GameObject* shown = w.Create("Shown");
   GameObject* hidden = w.Create("Hidden");
-  shown->tag = hidden->tag = "CheckPoint";
+  shown->SetTag("CheckPoint");
+  hidden->SetTag("CheckPoint");
   hidden->SetActive(false);
   EXPECT_EQ(std::vector<GameObject*>{shown}, GameObject::FindObjectsWithTag("CheckPoint"));
   shown->SetActive(false);
   EXPECT_EQ(nullptr, GameObject::FindWithTag("CheckPoint"));
+}
+
+TEST_F(Lifecycle, TagSearchesKeepCreationOrderThroughRetagsCopiesAndDestruction) {
+  GameObject* first = w.Create("First");
+  GameObject* second = w.Create("Second");
+  GameObject* third = w.Create("Third");
+  third->SetTag("Player");
+  first->SetTag("Player");  // tagged last, still found first: creation order counts
+  EXPECT_EQ(first, GameObject::FindWithTag("Player"));
+  EXPECT_EQ((std::vector<GameObject*>{first, third}), GameObject::FindObjectsWithTag("Player"));
+  EXPECT_EQ(std::vector<GameObject*>{second}, GameObject::FindObjectsWithTag("Untagged"));
+
+  first->SetTag("Untagged");
+  EXPECT_EQ(third, GameObject::FindWithTag("Player"));
+  EXPECT_EQ((std::vector<GameObject*>{first, second}), GameObject::FindObjectsWithTag("Untagged"));
+
+  GameObject* copy = Instantiate(third);
+  EXPECT_EQ("Player", copy->tag());
+  EXPECT_EQ((std::vector<GameObject*>{third, copy}), GameObject::FindObjectsWithTag("Player"));
+
+  std::shared_ptr<GameObject> kept = SharedOf(third);
+  Destroy(third);
+  w.Frames(1);
+  EXPECT_EQ(copy, GameObject::FindWithTag("Player"));
+  third->SetTag("Player");  // a destroyed object never comes back into the searches
+  EXPECT_EQ(std::vector<GameObject*>{copy}, GameObject::FindObjectsWithTag("Player"));
+  EXPECT_EQ(nullptr, GameObject::FindWithTag("NoSuchTag"));
 }
 
 TEST_F(Lifecycle, PhysicsStepsFollowTheScaledClock) {

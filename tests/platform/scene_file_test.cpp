@@ -21,7 +21,7 @@ TEST(SceneFile, FillsFieldsOfEveryKindAndResolvesReferences) {
     {"name": "Other"}]})"));
   GameObject* root = GameObject::Find("/Root");
   ASSERT_NE(nullptr, root);
-  EXPECT_EQ("Player", root->tag);
+  EXPECT_EQ("Player", root->tag());
   EXPECT_EQ(9, root->layer);
   EXPECT_NEAR(90, root->transform().eulerAngles().y, 1e-3);
   EXPECT_EQ(Vector3(2), root->transform().localScale);

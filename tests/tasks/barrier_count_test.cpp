@@ -33,7 +33,7 @@ class BarrierCount : public PlayScene {
   }
   Collider* Barrier(const std::string& name) {
     GameObject* go = Make(name);
-    go->tag = "Barriers";
+    go->SetTag("Barriers");
     go->transform().SetPosition({0, 0, 25});
     go->AddComponent<Rigidbody>();
     return go->AddComponent<BoxCollider>();
@@ -48,7 +48,7 @@ TEST_F(BarrierCount, TheThirdStoneEndsLevel8AndEachCountsOnce) {
   zone->OnTriggerEnter(first);
   EXPECT_TRUE(gm->fillBarSandBlocker->activeSelf());
   EXPECT_EQ(1, zone->barrierNo);
-  EXPECT_EQ("Untagged", first->gameObject()->tag);
+  EXPECT_EQ("Untagged", first->gameObject()->tag());
   zone->OnTriggerEnter(first);  // out and in again
   EXPECT_EQ(1, zone->barrierNo);
   zone->OnTriggerEnter(Barrier("Stone2"));

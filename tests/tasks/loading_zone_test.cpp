@@ -48,7 +48,7 @@ class LoadingZone : public PlayScene {
 TEST_F(LoadingZone, TheExcavatorWaitsUntaggedWhileTheTruckComesAndCannotTriggerTheZone) {
   const Vector3 spot = parking->transform().position();
   Enter(excavator);
-  EXPECT_EQ("Untagged", excavator->tag);
+  EXPECT_EQ("Untagged", excavator->tag());
   EXPECT_EQ(excavator, zone->TempExxcavator.get());
   EXPECT_FALSE(gm->ExxcavatorAllTools->activeSelf());
   EXPECT_EQ(nullptr, Truck()) << "the truck comes 0.8 s later";
@@ -56,7 +56,7 @@ TEST_F(LoadingZone, TheExcavatorWaitsUntaggedWhileTheTruckComesAndCannotTriggerT
   w.Seconds(0.9);
   GameObject* truck = Truck();
   ASSERT_NE(nullptr, truck);
-  EXPECT_EQ("Player", truck->tag);
+  EXPECT_EQ("Player", truck->tag());
   EXPECT_TRUE(zone->CheckLevel);
   EXPECT_NEAR(0, glm::length(zone->transform()->position() - spot), 1e-4f)
       << "the zone moved to its second child";
@@ -83,7 +83,7 @@ TEST_F(LoadingZone, TheTruckArrivesOnlyOnceItHasLeftItsSpawnPoint) {
   truck->transform().SetPosition(truck->transform().position() + Vector3(0, 0, 5));
   zone->OnTriggerStay(truck->GetComponent<Collider>());
   EXPECT_TRUE(body->isKinematic) << "held beside the excavator";
-  EXPECT_EQ("Untagged", truck->tag);
+  EXPECT_EQ("Untagged", truck->tag());
   EXPECT_TRUE(gm->ExxcavatorAllTools->activeSelf());
   EXPECT_FALSE(gm->ButtonControl->activeSelf());
 }
@@ -99,9 +99,9 @@ TEST_F(LoadingZone, TheExcavatorIsHandedBackAndTheZoneGoesOff) {
   EXPECT_FALSE(marker->activeSelf());
 
   w.Seconds(0.5);
-  EXPECT_EQ("Untagged", excavator->tag) << "handed back after 1 s";
+  EXPECT_EQ("Untagged", excavator->tag()) << "handed back after 1 s";
   w.Seconds(0.6);
-  EXPECT_EQ("Player", excavator->tag);
+  EXPECT_EQ("Player", excavator->tag());
   EXPECT_TRUE(zone->gameObject()->activeSelf());
   w.Seconds(2.1);
   EXPECT_FALSE(zone->gameObject()->activeSelf());

@@ -44,7 +44,7 @@ class PlayScene : public testing::Test {
   // A machine the player drives: tagged "Player", with a body and a collider.
   GameObject* MakeMachine(const std::string& name = "Machine") {
     GameObject* go = Make(name);
-    go->tag = "Player";
+    go->SetTag("Player");
     go->AddComponent<Rigidbody>();
     go->AddComponent<BoxCollider>();
     return go;
@@ -53,7 +53,7 @@ class PlayScene : public testing::Test {
   // Something a machine drives into.
   Collider* MakeMarker(const std::string& name, const std::string& tag, GameObject* parent = nullptr) {
     GameObject* go = Make(name, parent);
-    go->tag = tag;
+    go->SetTag(tag);
     auto* c = go->AddComponent<BoxCollider>();
     c->isTrigger = true;
     return c;
@@ -108,7 +108,7 @@ class PlayScene : public testing::Test {
     Ref<GameObject>* slots[] = {&setup->Bulldozer, &setup->Exxcavator, &setup->DumperTruck, &setup->CementMixture};
     for (int i = 0; i < 4; ++i) {
       *slots[i] = Make(names[i], templates);
-      (*slots[i])->tag = "Player";
+      (*slots[i])->SetTag("Player");
     }
     GameObject* starts = Make("Starts");
     GameObject* groups = Make("Groups");

@@ -23,10 +23,10 @@ class TaskZoneTest : public PlayScene {
     setup->camPosForPushing->transform().localPosition = Vector3(4, 5, 6);
 
     black = Make("Black");
-    black->tag = "Blackimage";
+    black->SetTag("Blackimage");
     overlay = black->AddComponent<Image>();
     wheel = Make("Wheel");
-    wheel->tag = "wheel_bL";
+    wheel->SetTag("wheel_bL");
 
     GameObject* zoneObject = Make("Zone");
     zoneObject->AddComponent<BoxCollider>()->isTrigger = true;

@@ -26,7 +26,7 @@ class WorkerErrandTest : public PlayScene {
     AddController();
     excavator = MakeMachine("Exxcavator 1(Clone)");
     driver = Make("Driver", excavator);
-    driver->tag = "driver";
+    driver->SetTag("driver");
     GameObject* figure = gm->Worker.get();
     figure->AddComponent<BoxCollider>()->isTrigger = true;
     worker = figure->AddComponent<WorkerAI>();

@@ -31,7 +31,7 @@ class ZoneArrival : public PlayScene {
     setup->sandInDummper2 = Make("Sand2", nullptr, false);
 
     black = Make("Black");
-    black->tag = "Blackimage";
+    black->SetTag("Blackimage");
     overlay = black->AddComponent<Image>();
     overlay->color = Color(0, 0, 0, 0);
 
@@ -46,12 +46,12 @@ class ZoneArrival : public PlayScene {
   // The machine spawned after the zone started, its collider on a child, its wheel tagged.
   GameObject* SpawnDozer() {
     GameObject* dozer = Make("Bulldozer(Clone)");
-    dozer->tag = "Player";
+    dozer->SetTag("Player");
     dozer->AddComponent<Rigidbody>();
     GameObject* body = Make("Body", dozer);
     body->AddComponent<BoxCollider>();
     wheel = Make("WheelRL", dozer);
-    wheel->tag = "wheel_bL";
+    wheel->SetTag("wheel_bL");
     auto* h = dozer->AddComponent<PlayerTriggerHandling>();
     h->finishCamScene = Make("FinishCam", dozer, false);
     w.Frames(1);
@@ -175,7 +175,7 @@ class RelayArrival : public ZoneArrival {
 TEST_F(RelayArrival, EachArrivalSetsTheMachineAsideAndBringsInTheNextWhereTheZoneMoves) {
   BuildRelay();
   GameObject* dozer = Arrive("Dozer");
-  EXPECT_EQ("Untagged", dozer->tag);
+  EXPECT_EQ("Untagged", dozer->tag());
   EXPECT_TRUE(dozer->GetComponent<Rigidbody>()->isKinematic);
   EXPECT_FALSE(dozer->GetComponent<VehicleController>()->enabled());
   EXPECT_TRUE(zone->Loop);
@@ -199,7 +199,7 @@ TEST_F(RelayArrival, TheNewMachineCountsOnlyOnceItHasLeftItsSpawnPoint) {
   zone->OnTriggerEnter(body);
   w.Seconds(1);
   EXPECT_EQ(1, setup->Number) << "still on its spawn point: no hand-over";
-  EXPECT_EQ("Player", truck->tag);
+  EXPECT_EQ("Player", truck->tag());
   truck->transform().SetPosition(truck->transform().position() + Vector3(0, 0, 10));
   zone->OnTriggerEnter(body);
   w.Seconds(1);
@@ -213,7 +213,7 @@ TEST_F(RelayArrival, AnArrivalAfterThreeHandOversEndsTheLevelAtOnce) {
   EXPECT_TRUE(gm->TaskComplete);
   EXPECT_TRUE(gm->LevelDone);
   EXPECT_FALSE(zone->Loop) << "no fade";
-  EXPECT_EQ("Player", mixer->tag);
+  EXPECT_EQ("Player", mixer->tag());
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ TEST_P(KnockTable, OnlyThePartOfTheLevelKnocksAPiece) {
   GameObject* keep = Piece({5, 1, 0});
   const std::string brickPath = "/" + brick->name;  // the brick itself may be gone below
   Touch(Part(c.layer), {0, 1, 0});
-  EXPECT_EQ(brick->tag, c.knocked ? "Untagged" : "Destructible");
-  EXPECT_EQ(keep->tag, "Destructible");
+  EXPECT_EQ(brick->tag(), c.knocked ? "Untagged" : "Destructible");
+  EXPECT_EQ(keep->tag(), "Destructible");
   w.Seconds(1.1);
   EXPECT_EQ(GameObject::Find(brickPath) == nullptr, c.knocked);
 }

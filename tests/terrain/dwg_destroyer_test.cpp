@@ -60,10 +60,10 @@ TEST_F(BlastTest, TheBlastPushesEveryStandingBrickInReachAwayAndCountsEachOnce) 
   GameObject* far = Piece({6, 1, 0}, true, false);
   GameObject* bodiless = Piece({0, 1, 1}, false, false);
   SetOff(d, {0, 1, 0});
-  EXPECT_EQ(left->tag, "Untagged");
-  EXPECT_EQ(right->tag, "Untagged");
-  EXPECT_EQ(far->tag, "Destructible");
-  EXPECT_EQ(bodiless->tag, "Destructible");  // no body: skipped
+  EXPECT_EQ(left->tag(), "Untagged");
+  EXPECT_EQ(right->tag(), "Untagged");
+  EXPECT_EQ(far->tag(), "Destructible");
+  EXPECT_EQ(bodiless->tag(), "Destructible");  // no body: skipped
   w.Seconds(0.2);
   EXPECT_LT(left->GetComponent<Rigidbody>()->velocity().x, -0.1f);
   EXPECT_GT(right->GetComponent<Rigidbody>()->velocity().x, 0.1f);
@@ -96,7 +96,7 @@ TEST_P(BlastSkips, WhenTheBlastLeavesTheWallAlone) {
   gm->InDriveMode = c.driving;
   GameObject* brick = Piece({1, 1, 0}, true, false);
   SetOff(d, {0, 1, 0});
-  EXPECT_EQ(brick->tag, c.moves ? "Untagged" : "Destructible");
+  EXPECT_EQ(brick->tag(), c.moves ? "Untagged" : "Destructible");
   EXPECT_EQ(brick->GetComponent<Rigidbody>()->isKinematic, !c.moves);
 }
 

@@ -22,7 +22,7 @@ class WallScene : public PlayScene {
   // (the leaves of a bush). Built off and woken after the level is set, as a scene load does.
   GameObject* Piece(const Vector3& at, bool withBody = true, bool trigger = true) {
     GameObject* go = Make("Brick" + std::to_string(++pieces), nullptr, false);
-    go->tag = "Destructible";
+    go->SetTag("Destructible");
     go->transform().SetPosition(at);
     if (withBody) go->AddComponent<Rigidbody>()->isKinematic = true;
     auto* box = go->AddComponent<BoxCollider>();

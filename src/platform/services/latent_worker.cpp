@@ -33,11 +33,16 @@ void LatentWorker::Pump(double now) {
   {
     std::unique_lock lock(mutex_);
     clock_ = now;
-    wake_.notify_one();
-    caughtUp_.wait(lock, [&] {
-      return workedUpTo_ >= now && inFlight_ == 0 &&
-             std::none_of(queued_.begin(), queued_.end(), [&](const Job& j) { return j.due <= now; });
-    });
+    auto caughtUp = [&] {
+      return inFlight_ == 0 && std::none_of(queued_.begin(), queued_.end(), [&](const Job& j) { return j.due <= now; });
+    };
+    if (caughtUp()) {
+      // Nothing is due or being worked: every job due by now has run, no need to wake the worker.
+      workedUpTo_ = std::max(workedUpTo_, now);
+    } else {
+      wake_.notify_one();
+      caughtUp_.wait(lock, [&] { return workedUpTo_ >= now && caughtUp(); });
+    }
     ready.swap(finished_);
   }
   std::sort(ready.begin(), ready.end(), [](const Job& a, const Job& b) { return Earlier(a, b); });

@@ -14,7 +14,7 @@ class TerrainTest : public PhysicsTest {
 
   void SetUp() override {
     terrain = Object("Terrain", {-32, -5, -32});
-    terrain->tag = "terrain";
+    terrain->SetTag("terrain");
     terrain->AddComponent<TerrainCollider>()->terrainData = data;
   }
   // Lowers a square of samples around world (x, z) to a normalised height.

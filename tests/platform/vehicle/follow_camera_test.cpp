@@ -36,7 +36,7 @@ struct CameraWorld : TestWorld {
 
   GameObject* Machine(const std::string& name, bool hood, bool wheel, Vector3 at = {0, 0, 0}) {
     GameObject* m = Create(name);
-    m->tag = "Player";
+    m->SetTag("Player");
     m->transform().SetPosition(at);
     auto* views = m->AddComponent<VehicleViews>();
     if (hood) {
@@ -137,7 +137,7 @@ TEST(FollowCamera, FollowsThePlayerMachineUntilAskedToRetarget) {
   EXPECT_EQ(first, w.follow->target());
 
   // The first machine is set aside and a new one takes the tag: the camera stays until asked.
-  first->tag = "Untagged";
+  first->SetTag("Untagged");
   GameObject* second = w.Machine("Second", false, false, {50, 0, 0});
   w.Frames(2);
   EXPECT_EQ(first, w.follow->target());
@@ -153,7 +153,7 @@ TEST(FollowCamera, FindsTheTaggedMachineAgainWhenItsMachineIsDestroyed) {
   CameraWorld w;
   GameObject* first = w.Machine("First", false, false);
   w.Frames(1);
-  first->tag = "Untagged";
+  first->SetTag("Untagged");
   GameObject* second = w.Machine("Second", false, false, {0, 0, 30});
   Destroy(first);
   w.Frames(2);

@@ -113,7 +113,7 @@ TEST_P(MachinePrefab, LoadsAsThePlayersMachineWithItsFinishCamera) {
   DriveWorld w;
   w.Spawn(GetParam().prefab);
   EXPECT_EQ(std::string(GetParam().name) + "(Clone)", w.machine->name);
-  EXPECT_EQ("Player", w.machine->tag);
+  EXPECT_EQ("Player", w.machine->tag());
   EXPECT_NE(nullptr, w.machine->GetComponent<Rigidbody>());
   EXPECT_NE(nullptr, w.machine->GetComponent<BoxCollider>());
   EXPECT_GE(w.Wheels().size(), 4u);
