@@ -80,8 +80,11 @@ void AppOpenAds::OnEvent(const AdEvent& e) {
       return;
     case AdEventKind::Opened:
       adlog::Debug("Displayed app open ad");
-      adlog::Debug("Recorded ad impression");
       isShowingAd = true;
+      return;
+    case AdEventKind::Impression: adlog::Debug("Recorded ad impression"); return;
+    case AdEventKind::Paid:
+      adlog::Debug("Received paid event. (currency: " + e.currency + ", value: " + std::to_string(e.valueMicros));
       return;
     case AdEventKind::Closed:
       adlog::Debug("Closed app open ad");

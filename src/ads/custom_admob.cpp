@@ -181,6 +181,8 @@ void CustomAdmob::OnEvent(Kind k, AdTier t, AdNetwork::AdId ad, const AdEvent& e
       return;
     }
     case AdEventKind::FailedToLoad: Failed(k, t, e); return;
+    case AdEventKind::Impression:
+    case AdEventKind::Paid: return;
     case AdEventKind::Opened:
       if (k == Kind::Rewarded) adlog::WhenDebug(debug, "Admob OnAdOpening ", "Admob OnAdOpening ");
       return;

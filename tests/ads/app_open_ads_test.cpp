@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/log_capture.h"
 #include "platform/services/ad_world.h"
 
 namespace gw {
@@ -35,6 +38,29 @@ TEST(AppOpenAds, ALaterCopyRemovesItselfAndTheServiceReachesTheFirst) {
   AdService::ShowAppOpenAd();
   w.Frames(1);
   EXPECT_TRUE(first->isShowingAd);
+}
+
+// The lines the app-open ad writes for its events, in the order the network reports them.
+TEST(AppOpenAds, ReportsEachEventOfAShowIncludingWhatItEarned) {
+  AdSettings s = test::TestAdSettings();
+  s.paidCurrency = "EUR";
+  s.paidMicros[int(AdFormat::AppOpen)] = 3100;
+  test::LogCapture log;
+  test::AdWorld w(s);
+  AppOpenAds* ads = w.Create("Services")->AddComponent<AppOpenAds>();
+  w.Seconds(2.1);
+  ads->ShowOpenAppAdIfAvailable();
+  w.Seconds(1.1);
+  w.CloseAd();
+  const std::vector<std::string> expected = {"info Displayed app open ad", "info Recorded ad impression",
+                                             "info Received paid event. (currency: EUR, value: 3100",
+                                             "info Closed app open ad"};
+  std::vector<std::string> seen;
+  for (std::string l : log.Lines()) {
+    while (!l.empty() && (l.back() == '\n' || l.back() == '\r')) l.pop_back();
+    if (std::find(expected.begin(), expected.end(), l) != expected.end()) seen.push_back(l);
+  }
+  EXPECT_EQ(expected, seen);
 }
 
 }  // namespace

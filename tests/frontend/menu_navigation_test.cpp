@@ -26,6 +26,7 @@ TEST_F(MenuScene, KeysAloneTakeANewPlayerIntoLevelOne) {
   Press("UiLeft");
   Press("UiSubmit");
   ASSERT_TRUE(Shown("/Canvas/LevelPanel"));
+  LoadingOverlayCloses();
   EXPECT_EQ(Slot(1), FocusedPath());
   Press("UiSubmit");
   ASSERT_TRUE(Shown("/Canvas/ObjectivePanel"));

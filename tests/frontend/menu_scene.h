@@ -66,6 +66,12 @@ class MenuScene : public ::testing::Test {
     Input::SetButton(button, false);
     w.Frames(1);
   }
+  // The short loading overlay a mode choice puts over the grid fills its bar and goes.
+  void LoadingOverlayCloses() {
+    EXPECT_TRUE(Shown("/Services/AdPanels/LoadingPanelOpen"));
+    w.Seconds(1.3);
+    EXPECT_FALSE(Shown("/Services/AdPanels/LoadingPanelOpen"));
+  }
   static std::string Slot(int level) {
     return "/Canvas/LevelPanel/Pages/Page" + std::to_string((level - 1) / 10 + 1) + "/Level" + std::to_string(level);
   }
@@ -74,6 +80,7 @@ class MenuScene : public ::testing::Test {
     ASSERT_EQ("", Tap("/Canvas/MainMenu/Play"));
     ASSERT_EQ("", Tap(mode == 0 ? "/Canvas/ModePanel/Plain" : "/Canvas/ModePanel/Snow"));
     ASSERT_TRUE(Shown("/Canvas/LevelPanel"));
+    LoadingOverlayCloses();
   }
 
   TempDir dir;

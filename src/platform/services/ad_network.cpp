@@ -144,6 +144,8 @@ void AdNetwork::Show(AdId ad) {
   a.state = State::Spent;
   OpenScreen(ad, a);
   Queue(ad, {AdEventKind::Opened, "", ""});
+  Queue(ad, {AdEventKind::Impression, "", ""});
+  Queue(ad, {AdEventKind::Paid, "", "", settings_.paidCurrency, settings_.paidMicros[int(a.format)]});
 }
 
 void AdNetwork::OpenScreen(AdId ad, const Ad& a) {

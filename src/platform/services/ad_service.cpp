@@ -104,6 +104,7 @@ void AdService::ShowRewardedVideo(RewardCallback onClosed) {
 }
 
 void AdService::ShowRewardedVideo(const std::string& network, std::function<void(bool)> onClosed) {
+  Hook(ShowKind::RewardedVideo);
   AdNetworkAdapter* a = State().adapter.get();
   if (a && a->name() == network && a->IsRewardVideoAvailable()) {
     a->ShowRewardVideo([onClosed](bool completed, std::string) {

@@ -49,7 +49,8 @@ class AdService {
   static void UpdateConsent(ConsentAnswer consent, ConsentAnswer ccpaConsent);
   static ConsentAnswer consent();
 
-  // Runs before the service decides anything, on every show request without a named network.
+  // Runs before the service decides anything: on every interstitial request without a named
+  // network, and on every rewarded request.
   static void SetShowRequestHook(std::function<void(ShowKind)> hook);
 
   static AdNetworkAdapter* adapter();

@@ -64,6 +64,13 @@ bool AdSettings::Load(const std::filesystem::path& file, AdSettings* out, std::s
           ReadProfile(doc["network"][name][ToString(t)], &s.profiles[int(f)][int(t)]);
       }
     }
+    if (doc.contains("paid")) {
+      const json& paid = doc["paid"];
+      s.paidCurrency = paid.value("currency", s.paidCurrency);
+      for (AdFormat f : kFormats)
+        if (paid.contains("micros") && paid["micros"].contains(ToString(f)))
+          s.paidMicros[int(f)] = paid["micros"][ToString(f)].get<long long>();
+    }
     if (doc.contains("screens")) {
       const json& sc = doc["screens"];
       if (sc.contains("interstitial")) ReadTiming(sc["interstitial"], &s.interstitialScreen);

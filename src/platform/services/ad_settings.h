@@ -33,6 +33,9 @@ struct AdSettings {
   std::string testAppOpenUnit;
   AdUnitProfile profiles[6][kAdTiers];
   AdScreenTiming interstitialScreen, rewardedScreen{15.0, 5.0}, appOpenScreen{4.0, 1.0};
+  // What one impression of a full-screen ad earns, reported in its paid event.
+  std::string paidCurrency = "USD";
+  long long paidMicros[6] = {};  // by AdFormat
 
   const std::string& Unit(AdFormat f, AdTier t) const { return units[int(f)][int(t)]; }
   // The answer the network gives a load of `unit`, with the override applied; false when the

@@ -28,6 +28,8 @@ const char* ToString(AdEventKind kind) {
     case AdEventKind::Loaded: return "loaded";
     case AdEventKind::FailedToLoad: return "failed to load";
     case AdEventKind::Opened: return "opened";
+    case AdEventKind::Impression: return "impression";
+    case AdEventKind::Paid: return "paid";
     case AdEventKind::RewardEarned: return "reward earned";
     case AdEventKind::Closed: return "closed";
     case AdEventKind::FailedToShow: return "failed to show";

@@ -24,12 +24,15 @@ struct AdRequest {
   std::map<std::string, std::string> extras;
 };
 
-enum class AdEventKind { Loaded, FailedToLoad, Opened, RewardEarned, Closed, FailedToShow };
+// Impression and Paid follow Opened for every full-screen ad the network puts on screen.
+enum class AdEventKind { Loaded, FailedToLoad, Opened, Impression, Paid, RewardEarned, Closed, FailedToShow };
 
 struct AdEvent {
   AdEventKind kind;
   std::string error;         // failures: the error's text form
   std::string responseInfo;  // failures to load: the response info's text form
+  std::string currency{};    // paid: the currency code of the value
+  long long valueMicros = 0; // paid: what the impression earned, in millionths of the currency
 };
 
 const char* ToString(AdFormat format);

@@ -128,7 +128,8 @@ TEST(AdScreen, ARewardedVideoPaysOnlyWhenWatchedToTheEndAndClosesOnlyWhenAllowed
   EXPECT_EQ("", w.CloseAd());
   w.Frames(1);
   EXPECT_EQ(nullptr, AdScreen::Showing());
-  EXPECT_EQ((std::vector<AdEventKind>{AdEventKind::Loaded, AdEventKind::Opened, AdEventKind::RewardEarned, AdEventKind::Closed}),
+  EXPECT_EQ((std::vector<AdEventKind>{AdEventKind::Loaded, AdEventKind::Opened, AdEventKind::Impression, AdEventKind::Paid,
+                                      AdEventKind::RewardEarned, AdEventKind::Closed}),
             r.kinds);
   EXPECT_FALSE(n.IsLoaded(ad)) << "a shown ad is spent";
 }
@@ -147,7 +148,9 @@ TEST(AdScreen, ClosedEarlyWithTheControllerBackButtonThereIsNoReward) {
   w.Frames(2);
   Input::SetButton("Cancel", false);
   EXPECT_EQ(nullptr, AdScreen::Showing());
-  EXPECT_EQ((std::vector<AdEventKind>{AdEventKind::Loaded, AdEventKind::Opened, AdEventKind::Closed}), r.kinds);
+  EXPECT_EQ((std::vector<AdEventKind>{AdEventKind::Loaded, AdEventKind::Opened, AdEventKind::Impression, AdEventKind::Paid,
+                                      AdEventKind::Closed}),
+            r.kinds);
 }
 
 TEST(AdBannerPainter, ACardSlidesAlongItsEdgeClearOfTheControls) {
