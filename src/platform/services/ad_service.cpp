@@ -34,7 +34,7 @@ void Hook(AdService::ShowKind kind) {
 
 }  // namespace
 
-void AdService::Initialize(std::unique_ptr<AdNetworkAdapter> adapter) {
+void AdService::Initialize(std::unique_ptr<AdNetworkAdapter> adapter, ConsentAnswer answered) {
   ServiceState& s = State();
   if (s.adapter) return;
   AdNetwork* network = AdNetwork::Current();
@@ -43,7 +43,7 @@ void AdService::Initialize(std::unique_ptr<AdNetworkAdapter> adapter) {
     return;
   }
   AdPlatformSettings platform{network->settings().debug, network->settings().directedForChildren};
-  s.consent = s.ccpa = FromSetting(network->settings().consent);
+  s.consent = s.ccpa = answered != ConsentAnswer::NotAsked ? answered : FromSetting(network->settings().consent);
   s.adapter = std::move(adapter);
   s.adapter->InitializeAds(s.consent, s.ccpa, platform);
 }

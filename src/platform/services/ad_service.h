@@ -19,8 +19,9 @@ class AdService {
   using RewardCallback = AdNetworkAdapter::RewardCallback;
   enum class ShowKind { Interstitial, RewardedVideo };
 
-  // Once per run; later calls are ignored (the scene that calls it may be entered again).
-  static void Initialize(std::unique_ptr<AdNetworkAdapter> adapter);
+  // Once per run; later calls are ignored (the scene that calls it may be entered again). `answered`
+  // is what the player told the game about consent; not asked leaves the settings' answer.
+  static void Initialize(std::unique_ptr<AdNetworkAdapter> adapter, ConsentAnswer answered = ConsentAnswer::NotAsked);
   static bool initialized();
   // Called by the engine's ad subsystem: every frame, on focus changes, and when it goes away.
   static void Update();
