@@ -88,7 +88,7 @@ int RunApp(const AppOptions& o) {
       log::Error("--autopilot plays a level: give --level N --mode M");
       return 2;
     }
-    // Generous: the longest delivery takes about a minute of play.
+    // Generous: the longest level, the ring of road blockers (11), takes about three minutes of play.
     autopilot = engine.AddSubsystem(std::make_unique<Autopilot>(*o.level, *o.mode, 600.0));
   }
 

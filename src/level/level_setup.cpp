@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/hint_caption.h"
 #include "common/level_keys.h"
 #include "common/level_rules.h"
 #include "common/list_entry.h"
@@ -13,8 +14,6 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene_manager.h"
-#include "platform/settings.h"
-#include "platform/ui/text.h"
 #include "platform/vehicle/follow_camera.h"
 #include "tasks/checkpoint_chain.h"
 
@@ -177,9 +176,7 @@ void LevelMangere::LevelHandler() {
     if (Image* hint = TaskShow.get()) {
       hint->gameObject()->SetActive(true);
       if (auto picture = this->*sprite) hint->sprite = picture;  // else the banner keeps its own look
-      // The banner's line names the job, so it never reads another level's words.
-      if (Text* caption = hint->gameObject()->GetComponentInChildren<Text>())
-        if (std::string job = Settings::Get("objectives", HintCaptionKey(rules.hint)); !job.empty()) caption->text = job;
+      SetHintCaption(hint->gameObject(), HintCaptionKey(rules.hint));
     } else {
       log::Debug("LevelMangere: no TaskShow for the task hint");
     }

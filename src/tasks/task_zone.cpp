@@ -1,5 +1,6 @@
 #include "tasks/task_zone.h"
 
+#include "common/hint_caption.h"
 #include "common/level_keys.h"
 #include "common/level_rules.h"
 #include "common/set_shown.h"
@@ -336,7 +337,11 @@ Routine TaskComplete::Some_WaitForSpwn() {
   // The brake pressed when it arrived is let go, or the excavator could never move again.
   if (GameController* buttons = GameController::instance) buttons->BreakReleased();
   RetargetCamera();
-  if (GameMangere* gm = GameMangere::instance) SetShown(gm->hintImg, true, "hintImg");
+  if (GameMangere* gm = GameMangere::instance) {
+    // The banner now names the loading job; it has shown no other job in this level.
+    SetHintCaption(gm->hintImg.get(), "hintLoading");
+    SetShown(gm->hintImg, true, "hintImg");
+  }
   if (GPSoundsManaging* sounds = GPSoundsManaging::instance) sounds->PlayShortClipsFunc(false, sounds->notificationClip);
   co_await WaitForSeconds(2.0f);
 

@@ -147,6 +147,7 @@ TEST_F(LevelSetupTest, Level14TruckStandsOnItsSpawnPointFacingTheWayTheLevelStar
   setup->LevelHandler();
   ASSERT_FALSE(gm->ButtonControl->activeSelf()) << "the excavator level starts without the machine buttons";
   chain->checkPointNo = 4;
+  chain->checkPointObjectNo = 0;
   follow->SetEnabled(false);
 
   setup->Dumper_Truck_Spwn();
@@ -159,6 +160,7 @@ TEST_F(LevelSetupTest, Level14TruckStandsOnItsSpawnPointFacingTheWayTheLevelStar
   EXPECT_TRUE(SameRotation(StartPoint(14)->rotation(), truck->transform().rotation()));
   EXPECT_FALSE(SameRotation(setup->vehiclPostion[0]->rotation(), truck->transform().rotation()));
   EXPECT_EQ(0, chain->checkPointNo);
+  EXPECT_EQ(1, chain->checkPointObjectNo) << "the truck follows the second route";
   EXPECT_TRUE(routes[1][0]->activeSelf());
   EXPECT_TRUE(gm->ButtonControl->activeSelf());
   EXPECT_TRUE(follow->enabled());

@@ -86,6 +86,55 @@ float Gear(Vector2 p, float t) {
   return Fill(Subtract(d, Circle(p, 0.26f)), t);
 }
 
+// A wall of four courses of bricks, each course set half a brick along from the one below.
+float Bricks(Vector2 p, float t) {
+  const float course = 0.375f, brick = 0.6f, joint = 0.04f;
+  const float fromTop = p.y + 0.75f;
+  const float row = std::floor(fromTop / course);
+  const float alongCourse = fromTop - row * course;
+  const float bed = std::min(alongCourse, course - alongCourse);
+  const float shifted = p.x + 0.9f + (static_cast<int>(row) % 2 == 0 ? 0.0f : brick / 2);
+  const float alongBrick = shifted - std::floor(shifted / brick) * brick;
+  const float head = std::min(alongBrick, brick - alongBrick);
+  return Fill(Subtract(Box(p, {0.9f, 0.75f}, 0.04f), std::min(bed, head) - joint), t);
+}
+
+// A tyre seen from the side: treaded rim, the rim's hole and the hub.
+float Tyre(Vector2 p, float t) {
+  float d = Subtract(Circle(p, 0.92f), Circle(p, 0.44f));
+  for (int i = 0; i < 12; ++i) {
+    float a = i * std::numbers::pi_v<float> / 6;
+    Vector2 q{std::cos(a) * p.x + std::sin(a) * p.y, -std::sin(a) * p.x + std::cos(a) * p.y};
+    d = Subtract(d, Box(q - Vector2(0.94f, 0), {0.1f, 0.07f}, 0.02f));
+  }
+  return Fill(std::min(d, Circle(p, 0.22f)), t);
+}
+
+// A wooden crate: the frame and one diagonal plank.
+float Crate(Vector2 p, float t) {
+  float frame = Subtract(Box(p, {0.8f, 0.8f}, 0.06f), Box(p, {0.62f, 0.62f}, 0.02f));
+  return Fill(std::min(frame, Segment(p, {-0.62f, 0.62f}, {0.62f, -0.62f}, 0.1f)), t);
+}
+
+// A digger's bucket in profile: a curved back and three teeth along the cutting edge.
+float Bucket(Vector2 p, float t) {
+  float shell = Polygon(p, std::array<Vector2, 6>{{{-0.75f, -0.7f}, {0.8f, -0.7f}, {0.8f, 0.0f}, {0.45f, 0.55f},
+                                                  {-0.2f, 0.7f}, {-0.75f, 0.45f}}});
+  float d = shell;
+  for (float y : {-0.45f, 0.0f, 0.4f})
+    d = std::min(d, Polygon(p, std::array<Vector2, 3>{{{-0.75f, y - 0.14f}, {-0.98f, y}, {-0.75f, y + 0.14f}}}));
+  return Fill(d, t);
+}
+
+// A fuel can: the body with a cross pressed in, the grip and the spout.
+float FuelCan(Vector2 p, float t) {
+  float body = Box(p - Vector2(0, 0.15f), {0.58f, 0.75f}, 0.12f);
+  float cross = std::min(Segment(p, {-0.35f, -0.3f}, {0.35f, 0.6f}, 0.07f), Segment(p, {-0.35f, 0.6f}, {0.35f, -0.3f}, 0.07f));
+  float grip = Subtract(Box(p - Vector2(-0.2f, -0.72f), {0.3f, 0.16f}, 0.06f), Box(p - Vector2(-0.2f, -0.72f), {0.17f, 0.05f}, 0.02f));
+  float spout = Segment(p, {0.3f, -0.6f}, {0.62f, -0.92f}, 0.09f);
+  return Fill(std::min({Subtract(body, cross), grip, spout}), t);
+}
+
 const SpriteShape kShapes[] = {
     {"rounded", 64, 20, [](Vector2 p, float t) { return Fill(Box(p, {0.97f, 0.97f}, 0.5f), t); }},
     // The outline of "rounded", for focus rings and frames.
@@ -155,6 +204,11 @@ const SpriteShape kShapes[] = {
      }},
     {"star", 64, 0, Star},
     {"gear", 64, 0, Gear},
+    {"bricks", 64, 0, Bricks},
+    {"tyre", 64, 0, Tyre},
+    {"crate", 64, 0, Crate},
+    {"bucket", 64, 0, Bucket},
+    {"fuel_can", 64, 0, FuelCan},
     // A soft vertical band for the shine effect: brightest in the middle, fading to both sides.
     {"shine", 64, 0, [](Vector2 p, float) { return 0.5f + 0.5f * std::cos(std::clamp(p.x, -1.0f, 1.0f) * std::numbers::pi_v<float>); }},
 };

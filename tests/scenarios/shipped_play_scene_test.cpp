@@ -1,0 +1,59 @@
+// The shipped play scene hands the level setup every object and picture it switches: the task
+// hint pictures, the fuel hint, the excavator control of the relay and the tyre-change wheel.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+#include "app/run_binary.h"
+
+namespace gw::test {
+namespace {
+
+struct HintCase {
+  int level;
+  bool taskHint, fuelHint;
+};
+
+class ShippedPlayScene : public testing::TestWithParam<HintCase> {};
+
+TEST_P(ShippedPlayScene, SetsEveryHintObjectAndShowsTheHintsOfItsLevel) {
+  const HintCase& c = GetParam();
+  auto dir = FreshDir("gw_hints_" + std::to_string(c.level));
+  const auto script = dir / "hints.script";
+  std::ofstream(script) << "at 1 call GameMangere.SkipCutScene\nat 3 dump LevelMangere\n"
+                           "dump object /Canvas/Hint\ndump object /Canvas/OilTask\nat 3.1 quit\n";
+  RunResult r = RunGame("--headless --level " + std::to_string(c.level) + " --mode 0 --script " + script.string() +
+                        " --data-dir " + dir.string());
+  auto lines = JsonLines(r.out);
+  ASSERT_EQ(3u, lines.size()) << r.out;
+  const nlohmann::json& fields = lines[0]["fields"];
+
+  for (const char* name : {"OilTask", "excavatorCtrlBtn", "wheelObj", "wheelObjPosRot"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(fields[name].is_object()) << fields.dump();
+    EXPECT_FALSE(fields[name].value("path", "").empty());
+  }
+  EXPECT_EQ("/Canvas/OilTask", fields["OilTask"]["path"]);
+  EXPECT_TRUE(fields["wheelObj"]["path"].get<std::string>().starts_with(fields["pushingWheelMan"]["path"].get<std::string>()))
+      << "the wheel is the one the pushing worker brings";
+  std::set<std::string> pictures;
+  for (const char* name : {"Bricks", "TyarChange", "PickingObject"}) {
+    ASSERT_TRUE(fields[name].is_string()) << name << ": " << fields.dump();
+    pictures.insert(fields[name].get<std::string>());
+  }
+  EXPECT_EQ(3u, pictures.size()) << "each job has its own picture";
+
+  EXPECT_EQ(c.taskHint, lines[1]["active"]) << "the task hint";
+  EXPECT_EQ(c.fuelHint, lines[2]["active"]) << "the fuel hint";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedPlayScene,
+                         testing::Values(HintCase{1, false, false}, HintCase{2, true, false}, HintCase{3, true, false},
+                                         HintCase{10, true, true}, HintCase{14, false, false}, HintCase{17, true, false}),
+                         [](const testing::TestParamInfo<HintCase>& info) { return "Level" + std::to_string(info.param.level); });
+
+}  // namespace
+}  // namespace gw::test
