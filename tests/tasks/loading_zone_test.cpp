@@ -147,7 +147,7 @@ TEST_F(LoadingZone, TheBrakeSetOnTheExcavatorsArrivalIsLetGoWhenItIsHandedBack) 
   w.Seconds(0.5);
   EXPECT_TRUE(car->inputs.BreakPress) << "still held before the hand-back";
   w.Seconds(0.6);
-  ASSERT_EQ("Player", excavator->tag);
+  ASSERT_EQ("Player", excavator->tag());
   EXPECT_FALSE(car->inputs.BreakPress);
 }
 
