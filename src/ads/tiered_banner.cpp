@@ -82,6 +82,8 @@ void TieredBanner::Load(AdTier t) {
   DestroyView();
   std::optional<View> view = rule_(position, bannerType);
   if (!view) {
+    static const char* kPlaces[] = {"top", "bottom-left", "bottom", "top-right", "top-left"};
+    adlog::Both(true, std::string("Admob Banner: no view is built here for the ") + kPlaces[int(position)] + " position");
     Answer(false);
     return;
   }

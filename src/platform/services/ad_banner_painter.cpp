@@ -97,9 +97,16 @@ void AdBannerPainter::Paint() const {
     ScreenRect badge{r.x + 6 * s, r.y + 6 * s, 26 * s, 16 * s};
     DrawSprite(badge, s, rounded, {0.98f, 0.78f, 0.15f, 1});
     DrawText(badge, "Ad", {11 * s, true, {0.12f, 0.13f, 0.16f, 1}, TextAnchor::MiddleCenter});
-    bool big = v.size == AdSize::MediumRectangle;
-    TextStyle body{(big ? 20 : 13) * s, true, {0.12f, 0.13f, 0.16f, 1}, TextAnchor::MiddleCenter};
-    DrawText({r.x + 36 * s, r.y + 4 * s, r.w - 42 * s, r.h - 8 * s}, v.creative, body);
+    const Color ink{0.12f, 0.13f, 0.16f, 1};
+    if (v.size != AdSize::MediumRectangle) {
+      DrawText({r.x + 36 * s, r.y + 4 * s, r.w - 42 * s, r.h - 8 * s}, v.creative, {13 * s, true, ink, TextAnchor::MiddleCenter});
+      continue;
+    }
+    // The rectangle: the advertiser's line across its middle and a call to action below.
+    DrawText({r.x + 16 * s, r.y + 30 * s, r.w - 32 * s, r.h - 100 * s}, v.creative, {20 * s, true, ink, TextAnchor::MiddleCenter});
+    ScreenRect action{r.x + r.w / 2 - 70 * s, r.y + r.h - 60 * s, 140 * s, 36 * s};
+    DrawSprite(action, s, rounded, {0.98f, 0.78f, 0.15f, 1});
+    DrawText(action, "LEARN MORE", {13 * s, true, ink, TextAnchor::MiddleCenter});
   }
 }
 

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/services/ad_network.h"
+#include "platform/ui/debug_overlay.h"
 
 namespace gw {
 
@@ -84,7 +85,9 @@ void AdService::ShowInterstitial(ClosedCallback onClosed) {
 void AdService::ShowInterstitial(const std::string& network, ClosedCallback onClosed) {
   AdNetworkAdapter* a = State().adapter.get();
   if (!a || a->name() != network) {
-    spdlog::info("no {} network in this build: interstitial not shown", network);
+    std::string line = "no " + network + " network in this build: interstitial not shown";
+    spdlog::info("{}", line);
+    DebugOverlay::Log(line);  // for the ad test panel's list
     return;
   }
   if (a->IsInterstitialAvailable()) a->ShowInterstitial(std::move(onClosed));
