@@ -19,4 +19,4 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGW_TSAN=ON >/dev/null
 cmake --build build-tsan -j"$JOBS" --target gw_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" build-tsan/tests/gw_tests \
-  --gtest_filter='LatentWorker*:AdNetwork*:*AdConsent*:AdFill*:AdScreen*:AdBanner*:CustomAdmob*:SideBannerAds*:AdShowInterstitial*:AppOpenAds*:RewardedFlows*:InAppReview*:*UpdateGame*'
+  --gtest_filter='LatentWorker*:AdNetwork*:*AdConsent*:AdFill*:AdScreen*:AdBanner*:CustomAdmob*:SideBannerAds*:AdShowInterstitial*:AppOpenAds*:RewardedFlows*:*RewardedRetry*:InAppReview*:*UpdateGame*'

@@ -27,6 +27,22 @@ TEST(AppOpenAds, AFailedLoadIsRetriedWithAGrowingWait) {
   EXPECT_FALSE(ads->IsOpenAppAdAvailable());
 }
 
+TEST(AppOpenAds, ALoadedAdPastItsValidityIsLoadedAnew) {
+  AdSettings s = test::TestAdSettings();
+  s.profiles[int(AdFormat::AppOpen)][int(AdTier::High)].validFor = 60;
+  test::AdWorld w(s);
+  AppOpenAds* ads = w.Create("Services")->AddComponent<AppOpenAds>();
+  std::string unit = ads->isTest ? s.testAppOpenUnit : s.Unit(AdFormat::AppOpen, AdTier::High);
+  w.Seconds(2.1);
+  ASSERT_TRUE(ads->IsOpenAppAdAvailable());
+  w.Seconds(59.5);
+  EXPECT_EQ(1, w.network().LoadsOf(unit));
+  w.Seconds(1);
+  EXPECT_EQ(2, w.network().LoadsOf(unit)) << "asked for again when it ran out";
+  w.Seconds(1.1);
+  EXPECT_TRUE(ads->IsOpenAppAdAvailable());
+}
+
 TEST(AppOpenAds, ALaterCopyRemovesItselfAndTheServiceReachesTheFirst) {
   test::AdWorld w;
   AppOpenAds* first = w.Create("Services")->AddComponent<AppOpenAds>();

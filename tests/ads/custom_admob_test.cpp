@@ -138,6 +138,45 @@ TEST(CustomAdmob, AvailabilityAndShowAgreeOnTheTierAfterHighAndMediumFail) {
   EXPECT_EQ("rewarded-medium", w.network().UnitOf(w.network().showing())) << "flaky: the lower tiers serve";
 }
 
+TEST(CustomAdmob, ARewardedCloseReloadsOnlyTheTierThatWasShown) {
+  AdmobWorld w;
+  w.Settle();
+  AdService::ShowRewardedVideo([](bool, std::string) {});
+  w.Seconds(15.2);
+  w.CloseAd();
+  w.Seconds(0.6);
+  EXPECT_EQ(2, w.network().LoadsOf("rewarded-high"));
+  EXPECT_EQ(1, w.network().LoadsOf("rewarded-medium")) << "the other tiers keep their loaded ads";
+  EXPECT_EQ(1, w.network().LoadsOf("rewarded-low"));
+  EXPECT_TRUE(w.network().IsLoaded(w.admob->rewardedVideoMed));
+}
+
+// A failed rewarded tier is asked again 30 s later, and no other tier with it.
+class RewardedRetry : public ::testing::TestWithParam<AdTier> {};
+
+TEST_P(RewardedRetry, TheFailedTierRetriesItself) {
+  AdSettings s = test::TestAdSettings();
+  s.profiles[int(AdFormat::Rewarded)][int(GetParam())].fill = false;
+  AdmobWorld w(s);
+  w.Settle();
+  w.Seconds(30.5);
+  const char* units[] = {"rewarded-high", "rewarded-medium", "rewarded-low"};
+  for (AdTier t : {AdTier::High, AdTier::Medium, AdTier::Low})
+    EXPECT_EQ(t == GetParam() ? 2 : 1, w.network().LoadsOf(units[int(t)])) << units[int(t)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiers, RewardedRetry, ::testing::Values(AdTier::High, AdTier::Medium, AdTier::Low),
+                         [](const auto& info) { return std::string(ToString(info.param)); });
+
+TEST(CustomAdmob, TheServiceStartsOncePerRun) {
+  AdmobWorld w;
+  AdNetworkAdapter* first = AdService::adapter();
+  AdService::Initialize(std::make_unique<CustomAdmob>());  // the scene that starts it, entered again
+  w.Settle();
+  EXPECT_EQ(first, AdService::adapter());
+  EXPECT_EQ(1, w.network().LoadsOf("rewarded-high"));
+}
+
 TEST(CustomAdmob, ALoadedAdPastItsValidityIsLoadedAnew) {
   AdSettings s = test::TestAdSettings();
   s.profiles[int(AdFormat::Interstitial)][2].validFor = 60;
