@@ -16,6 +16,7 @@
 #include "platform/prefs.h"
 #include "platform/ui/slider.h"
 #include "tasks/checkpoint_chain.h"
+#include "common/tags.h"
 
 namespace gw {
 
@@ -61,7 +62,7 @@ class BulldozerJob : public AutopilotJob {
  public:
   bool Step(Autopilot& pilot) override {
     GameMangere* gm = GameMangere::instance;
-    GameObject* machine = GameObject::FindWithTag("Player");
+    GameObject* machine = GameObject::FindWithTag(tags::kPlayer);
     if (!gm || gm->GamePause || !machine) return false;
     const bool stones = CurrentRules().countsBarriers;
     SetBlade(stones ? kBladePush : kBladeWork);
@@ -88,7 +89,7 @@ class BulldozerJob : public AutopilotJob {
 
 // Moves the blade slider with its virtual axis, as the keys or the on-screen slider would.
 void BulldozerJob::SetBlade(float wanted) {
-  GameObject* holder = GameObject::FindWithTag("Slider");
+  GameObject* holder = GameObject::FindWithTag(tags::kSlider);
   Slider* slider = holder ? holder->GetComponent<Slider>() : nullptr;
   if (!slider) return;
   // The slider's value follows its axis: up the axis, up the value (the blade goes down).
@@ -113,7 +114,7 @@ Vector3 BulldozerJob::Through(GameObject* machine, const Vector3& piece, bool ov
 }
 
 bool BulldozerJob::Demolish(GameObject* machine, Vector3* target) {
-  if (GameObject* piece = Nearest("Destructible", machine->transform().position())) {
+  if (GameObject* piece = Nearest(tags::kDestructible, machine->transform().position())) {
     *target = Through(machine, piece->transform().position(), true);
     return true;
   }

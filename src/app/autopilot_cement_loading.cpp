@@ -17,6 +17,7 @@
 #include "platform/time.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "tasks/checkpoint_chain.h"
+#include "common/tags.h"
 
 namespace gw {
 
@@ -118,7 +119,7 @@ class CementLoadingJob : public AutopilotJob {
   static GameObject* NearestBarrel(GameObject& machine, ForkLiftCementCapture* capture) {
     GameObject* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
-    for (GameObject* barrel : GameObject::FindObjectsWithTag("cement")) {
+    for (GameObject* barrel : GameObject::FindObjectsWithTag(tags::kCement)) {
       if (capture && barrel == capture->barrelsObject.get()) continue;
       float d = FlatDistance(barrel->transform().position(), machine.transform().position());
       if (d < bestDistance) {

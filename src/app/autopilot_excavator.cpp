@@ -17,6 +17,7 @@
 #include "platform/time.h"
 #include "platform/ui/ui_system.h"
 #include "tasks/checkpoint_chain.h"
+#include "common/tags.h"
 
 namespace gw {
 
@@ -34,13 +35,13 @@ constexpr float kSteerDeadband = 4;     // degrees
 // The standing wall nearest to `from`: the middle of the bricks that share a parent.
 bool NearestWall(const Vector3& from, Vector3* centre) {
   float best = std::numeric_limits<float>::max();
-  for (GameObject* brick : GameObject::FindObjectsWithTag("Destructible")) {
+  for (GameObject* brick : GameObject::FindObjectsWithTag(tags::kDestructible)) {
     Transform* wall = brick->transform().parent();
     if (!wall) continue;
     Vector3 sum{0, 0, 0};
     int n = 0;
     for (Transform* b : wall->children())
-      if (b->gameObject()->CompareTag("Destructible") && b->gameObject()->activeInHierarchy()) {
+      if (b->gameObject()->CompareTag(tags::kDestructible) && b->gameObject()->activeInHierarchy()) {
         sum += b->position();
         ++n;
       }
@@ -146,7 +147,7 @@ void ExcavatorJob::ArmWork(GameMangere& gm, double now) {
 void ExcavatorJob::Walk(GameMangere& gm) {
   GameObject* worker = gm.Worker.get();
   GameObject* goal = nullptr;
-  for (GameObject* d : GameObject::FindObjectsWithTag("destination")) goal = d;
+  for (GameObject* d : GameObject::FindObjectsWithTag(tags::kDestination)) goal = d;
   if (!worker || !goal) {
     Input::SetAxis("Horizontal1", 0);
     Input::SetAxis("Vertical1", 0);
@@ -176,7 +177,7 @@ void ExcavatorJob::Play(GameMangere& gm, double now) {
     ReleaseAll();
     return;
   }
-  GameObject* machine = GameObject::FindWithTag("Player");
+  GameObject* machine = GameObject::FindWithTag(tags::kPlayer);
   if (!machine) {
     ReleaseAll();
     return;

@@ -18,6 +18,7 @@
 #include "platform/time.h"
 #include "platform/ui/ui_system.h"
 #include "tasks/task_zone.h"
+#include "common/tags.h"
 
 namespace gw {
 
@@ -122,7 +123,7 @@ bool LoadingJob::Step(Autopilot& pilot) {
     for (Behaviour* b : Engine::Get().FindComponents("TaskComplete"))
       if (b->isActiveAndEnabled()) zone = static_cast<TaskComplete*>(b);
     if (!zone) return false;
-    GameObject* machine = GameObject::FindWithTag("Player");
+    GameObject* machine = GameObject::FindWithTag(tags::kPlayer);
     if (zone->TempExxcavator || !machine) {
       // Set aside at the sand; the zone hands it back once the truck is parked.
       excavator_ = zone->TempExxcavator;
@@ -135,7 +136,7 @@ bool LoadingJob::Step(Autopilot& pilot) {
   }
   GameObject* excavator = excavator_.get();
   // While the truck is the player's machine the route driving brings it in.
-  if (!excavator || !excavator->CompareTag("Player")) return false;
+  if (!excavator || !excavator->CompareTag(tags::kPlayer)) return false;
 
   auto* arm = excavator->GetComponentInChildren<ExcavatorToolsWorking>();
   Transform* upper = excavator->transform().Find("UpperStructure");

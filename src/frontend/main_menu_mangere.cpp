@@ -206,7 +206,7 @@ void MainMenuMangere::Previous() {
 void MainMenuMangere::SetShine(int i, bool on) {
   GameObject* button = totalLevelsArray[i].get();
   if (!button) return;
-  if (auto* shine = button->GetComponent<ShineEffect>()) shine->SetEnabled(on);
+  if (auto* shine = button->GetComponentInChildren<ShineEffect>(true)) shine->SetEnabled(on);
 }
 
 void MainMenuMangere::ShowSlotUnlocked(int i) {

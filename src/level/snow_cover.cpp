@@ -18,7 +18,7 @@ void SnowCover::Describe(Reflection<SnowCover>& r) { r.field("onTopOnly", &SnowC
 GW_REGISTER_COMPONENT(SnowCover)
 
 // The menu writes the mode before the play scene loads, so it holds for the whole scene.
-void SnowCover::Awake() { gameObject()->SetActive(Prefs::GetInt(keys::kModeNo) != 0); }
+void SnowCover::Awake() { gameObject()->SetActive(keys::CurrentMode() != 0); }
 
 void SnowCover::Start() {
   if (!onTopOnly) return;

@@ -6,6 +6,7 @@
 #include "common/set_shown.h"
 #include "platform/game_object.h"
 #include "platform/prefs.h"
+#include "common/tags.h"
 
 namespace gw {
 
@@ -28,7 +29,7 @@ void BulldozerToolsWorking::Describe(Reflection<BulldozerToolsWorking>& r) {
 void BulldozerToolsWorking::Start() {
   const LevelRules& rules = CurrentRules();
   if (rules.bladeFindsSlider && !Shoval) {
-    GameObject* holder = GameObject::FindWithTag("Slider");
+    GameObject* holder = GameObject::FindWithTag(tags::kSlider);
     Shoval = holder ? holder->GetComponent<Slider>() : nullptr;
   }
   SetShown(shovelNew, rules.newBlade, "shovelNew");

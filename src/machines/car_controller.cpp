@@ -14,6 +14,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/prefs.h"
 #include "platform/time.h"
+#include "common/tags.h"
 
 namespace gw {
 
@@ -84,11 +85,11 @@ void CarController::Start() {
   whiteText.color = Color(1, 1, 1, 1);
   blackText.color = Color(0, 0, 0, 1);
   greyText.color = Color(0.5f, 0.5f, 0.5f, 1);
-  GameObject* bar = GameObject::FindWithTag("Slider");
+  GameObject* bar = GameObject::FindWithTag(tags::kSlider);
   PlayerSlider = bar ? bar->GetComponent<Slider>() : nullptr;
   if (!PlayerSlider) {
     log::Debug("CarController: no fuel bar (object tagged Slider with a slider)");
-  } else if (BurnsFuel(Prefs::GetInt(keys::kPlayLevelNumber))) {
+  } else if (BurnsFuel(keys::CurrentLevel())) {
     PlayerSlider->maxValue = Health;
   } else {
     bar->SetActive(false);
@@ -175,7 +176,7 @@ void CarController::FixedUpdate() {
   }
   FollowDriveMode(*body);
   float dt = Time::fixedDeltaTime;
-  if (BurnsFuel(Prefs::GetInt(keys::kPlayLevelNumber))) {
+  if (BurnsFuel(keys::CurrentLevel())) {
     Health -= dt;
     if (PlayerSlider) PlayerSlider->value = Health;
   }

@@ -8,6 +8,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/slider.h"
+#include "common/tags.h"
 
 namespace gw {
 
@@ -42,11 +43,11 @@ void DumperTruckTasks::OnEnable() {
 }
 
 void DumperTruckTasks::OnTriggerEnter(Collider* other) {
-  if (other->gameObject()->CompareTag("toolsand")) onetime = true;
+  if (other->gameObject()->CompareTag(tags::kToolSand)) onetime = true;
 }
 
 void DumperTruckTasks::OnTriggerExit(Collider* other) {
-  if (other->gameObject()->CompareTag("toolsand")) onetime = false;
+  if (other->gameObject()->CompareTag(tags::kToolSand)) onetime = false;
 }
 
 void DumperTruckTasks::Update() {

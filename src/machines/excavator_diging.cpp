@@ -1,6 +1,7 @@
 #include "machines/excavator_diging.h"
 
 #include "common/set_shown.h"
+#include "common/tags.h"
 #include "machines/excavator_tools_working.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -15,8 +16,6 @@ bool ExcavatorDiging::isGrounded = false;
 bool ExcavatorDiging::isdigg = false;
 
 namespace {
-constexpr const char* kTerrainTag = "terrain";
-constexpr const char* kDumperBedTag = "dumpertrigger";
 
 GameObject* ChildOrNull(Transform& t, int index, const char* what) {
   if (index < t.childCount()) return t.GetChild(index)->gameObject();
@@ -55,7 +54,7 @@ void ExcavatorDiging::OnDestroy() {
 
 void ExcavatorDiging::Update() {
   Vector3 origin = transform()->position();
-  if (Physics::Raycast(origin, vec::up, Physics::Infinity, hit) && hit.gameObject()->CompareTag(kTerrainTag)) {
+  if (Physics::Raycast(origin, vec::up, Physics::Infinity, hit) && hit.gameObject()->CompareTag(tags::kTerrain)) {
     hitPoint = hit.point;
     isdigg = isGrounded = true;
     if (ExcavatorToolsWorking::isShovelUp) SetShown(sand, true, "sand in the bucket");
@@ -86,18 +85,18 @@ void ExcavatorDiging::SetToolCollidersTrigger(bool trigger) {
 
 // In the ground the bucket's colliders turn to triggers, so the bucket passes into it.
 void ExcavatorDiging::OnTriggerEnter(Collider* other) {
-  if (!other->gameObject()->CompareTag(kTerrainTag)) return;
+  if (!other->gameObject()->CompareTag(tags::kTerrain)) return;
   SetToolCollidersTrigger(true);
   isdigg = isGrounded = true;
   SetShown(sand, true, "sand in the bucket");
 }
 
 void ExcavatorDiging::OnTriggerExit(Collider* other) {
-  if (other->gameObject()->CompareTag(kTerrainTag)) SetToolCollidersTrigger(false);
+  if (other->gameObject()->CompareTag(tags::kTerrain)) SetToolCollidersTrigger(false);
 }
 
 void ExcavatorDiging::OnTriggerStay(Collider* other) {
-  if (other->gameObject()->CompareTag(kDumperBedTag) && sand && sand->activeSelf() &&
+  if (other->gameObject()->CompareTag(tags::kDumperTrigger) && sand && sand->activeSelf() &&
       !ExcavatorToolsWorking::isShovelUp && !fillingSand)
     fillingSand = true;
 }

@@ -7,6 +7,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
 #include "platform/prefs.h"
+#include "common/tags.h"
 
 namespace gw {
 
@@ -22,12 +23,12 @@ void ForkLiftCementCapture::OnTriggerEnter(Collider* other) {
   GameObject& entering = *other->gameObject();
   GameMangere* gm = GameMangere::instance;
   if (!gm) return missing_.Report(*gameObject(), "gameplay controller");
-  if (entering.CompareTag("cement")) {
+  if (entering.CompareTag(tags::kCement)) {
     SetShown(gm->ForkLifterTool, true, "ForkLifterTool");
     entering.SetActive(false);
     SetShown(barrelsObject, true, "barrelsObject");
     gm->AlertNotifyFunc(" Load Barrel on Dumper Truck");
-  } else if (entering.CompareTag("walkingman")) {
+  } else if (entering.CompareTag(tags::kWalkingMan)) {
     gm->WorkingControlOff();
     entering.SetActive(false);
     SetShown(dummyDriver, true, "dummyDriver");
@@ -40,7 +41,7 @@ void ForkLiftCementCapture::OnTriggerEnter(Collider* other) {
 void ForkLiftCementCapture::OnCollisionEnter(const Collision& collision) {
   if (CurrentRules().cementJob != CementJob::ThreeBarrels) return;
   GameObject* touched = collision.gameObject();
-  if (!touched || !touched->CompareTag("cement")) return;
+  if (!touched || !touched->CompareTag(tags::kCement)) return;
   GameMangere* gm = GameMangere::instance;
   if (!gm) return missing_.Report(*gameObject(), "gameplay controller");
   if (gm->oneTimeCementTouch) return;

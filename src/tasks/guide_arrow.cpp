@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "tasks/checkpoint_chain.h"
+#include "common/tags.h"
 
 namespace gw {
 
@@ -46,7 +47,7 @@ float GuideArrow::ScreenTurn(const Vector3& eye, const Vector3& forward, const V
 void GuideArrow::LateUpdate() {
   if (!arrow) return;
   GameMangere* gm = GameMangere::instance;
-  GameObject* machine = GameObject::FindWithTag("Player");
+  GameObject* machine = GameObject::FindWithTag(tags::kPlayer);
   Vector3 goal;
   const bool driving = gm && gm->DrvCam && gm->DrvCam->activeInHierarchy() && !gm->LevelDone && machine;
   const bool show = driving && NextGoal(&goal);

@@ -20,7 +20,7 @@ SlotState StateOf(MainMenuMangere& m, int level) {
   bool lock = m.totalLocksBtns[i]->activeSelf();
   bool unlocked = m.completedLevelImg[i]->activeSelf();
   bool highlight = m.totalLevelsAnim[i]->activeSelf();
-  bool shine = m.totalLevelsArray[i]->GetComponent<ShineEffect>()->enabled();
+  bool shine = m.totalLevelsArray[i]->GetComponentInChildren<ShineEffect>(true)->enabled();
   if (highlight && !lock && !unlocked) return SlotState::Selected;
   if (lock && !unlocked && !highlight && !shine) return SlotState::Locked;
   if (!lock && unlocked && !highlight) return shine ? SlotState::Frontier : SlotState::Unlocked;

@@ -20,23 +20,27 @@ struct Action {
   bool axis;
   const char* words;
 };
-constexpr std::array<Action, 15> kActions{{
+constexpr Action kActions[] = {
     {"Throttle", false, "Drive forward"},
     {"Reverse", false, "Reverse"},
     {"Brake", false, "Brake"},
     {"Steer", true, "Steer left / right"},
-    {"Left", false, "Steer left"},
-    {"Right", false, "Steer right"},
     {"View", false, "Change the camera view"},
     {"Horizontal", true, "Look around left / right"},
     {"Vertical", true, "Look around down / up"},
-    {"BedUp", false, "Dumper bed up"},
-    {"BedDown", false, "Dumper bed down"},
+    {"BedUp", false, "Dumper bed up (tip), fork up"},
+    {"BedDown", false, "Dumper bed down, fork down"},
+    {"ForkTiltIn", false, "Forklift mast tilt in"},
+    {"ForkTiltOut", false, "Forklift mast tilt out"},
+    {"Blade", true, "Bulldozer blade raise / lower"},
+    {"ToolMode", false, "Excavator: arm or drive mode"},
+    {"Vertical1", true, "Walk; excavator boom down / up"},
+    {"Horizontal1", true, "Walk; excavator swing"},
+    {"Vertical3", true, "Excavator stick in / out"},
+    {"Horizontal3", true, "Excavator bucket curl / tip"},
     {"Horn", false, "Horn"},
     {"Pause", false, "Pause / go on"},
-    {"Vertical1", true, "Walk back / forward"},
-    {"Horizontal1", true, "Walk left / right"},
-}};
+};
 
 std::string Capitalised(std::string s) {
   bool start = true;
@@ -144,21 +148,24 @@ void ControlsOverlay::OnDisable() { Show(false); }
 void ControlsOverlay::Paint(const UiLayout& layout) {
   if (!showing_) return;
   const ScreenRect& r = layout.rect;
-  const float s = layout.scale, pad = 24 * s, line = fontSize * 1.45f * s;
+  const float s = layout.scale, pad = 24 * s;
+  // Rows shrink together when the window is too short for all of them at the set size.
+  const float fit = (r.h - 1.5f * pad) / (static_cast<float>(rows_.size()) + 3.2f);
+  const float line = std::min(fontSize * 1.45f * s, fit), size = line / 1.45f;
   DrawSprite(r, s, nullptr, backgroundColor);
-  TextStyle title{fontSize * 1.5f * s, true, headingColor, TextAnchor::UpperLeft};
+  TextStyle title{size * 1.5f, true, headingColor, TextAnchor::UpperLeft};
   DrawText({r.x + pad, r.y + pad, r.w - 2 * pad, line * 1.5f}, "Controls - paused", title);
-  TextStyle hint{fontSize * 0.9f * s, false, color, TextAnchor::UpperRight};
+  TextStyle hint{size * 0.9f, false, color, TextAnchor::UpperRight};
   DrawText({r.x + pad, r.y + pad + 6 * s, r.w - 2 * pad, line}, KeyWords(key) + " to go on", hint);
   // Three columns: the action, its keys, its controller buttons.
   const float c0 = r.x + pad, c1 = r.x + r.w * 0.42f, c2 = r.x + r.w * 0.68f;
   float y = r.y + pad + line * 1.9f;
-  TextStyle head{fontSize * s, true, headingColor, TextAnchor::UpperLeft};
+  TextStyle head{size, true, headingColor, TextAnchor::UpperLeft};
   DrawText({c0, y, c1 - c0, line}, "Action", head);
   DrawText({c1, y, c2 - c1, line}, "Keyboard", head);
   DrawText({c2, y, r.x + r.w - pad - c2, line}, "Controller", head);
   y += line * 1.2f;
-  TextStyle body{fontSize * s, false, color, TextAnchor::UpperLeft};
+  TextStyle body{size, false, color, TextAnchor::UpperLeft};
   for (const Row& row : rows_) {
     if (y + line > r.y + r.h - pad * 0.5f) break;
     DrawText({c0, y, c1 - c0 - 8 * s, line}, row.action, body);
