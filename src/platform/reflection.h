@@ -53,6 +53,9 @@ class LoadContext {
   GameObject* self = nullptr;      // "." means this object
   // Loads (once) and returns the hidden template object of a prefab.
   std::function<GameObject*(const std::string& prefab)> prefabTemplate;
+  // Builds only what is drawn: meshes keep their renderers; behaviours, bodies, colliders,
+  // sounds, cameras and tags are left out (a copy of a site or a machine as scenery).
+  bool drawOnly = false;
 
   [[noreturn]] void Fail(const std::string& message) const;
   // Runs once every object of the file exists; keeps the current position for messages.

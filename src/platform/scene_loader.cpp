@@ -39,9 +39,11 @@ void ReadObjectProps(GameObject* go, const json& node, LoadContext& ctx) {
     Codec<std::string>::Read(out, node[key], ctx);
   };
   str("name", go->name);
-  std::string tag = go->tag();
-  str("tag", tag);
-  go->SetTag(tag);
+  if (!ctx.drawOnly) {
+    std::string tag = go->tag();
+    str("tag", tag);
+    go->SetTag(tag);
+  }
   if (node.contains("layer")) {
     ctx.field = "layer";
     Codec<int>::Read(go->layer, node["layer"], ctx);
@@ -80,6 +82,7 @@ void AddComponents(GameObject* go, const json& list, LoadContext& ctx) {
     if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
       ctx.Fail("each component needs a \"type\", got " + cj.dump());
     std::string typeName = cj["type"].get<std::string>();
+    if (ctx.drawOnly && typeName != "MeshRenderer") continue;
     const TypeInfo* type = TypeRegistry::Find(typeName);
     if (!type) ctx.Fail("unknown component type '" + typeName + "'");
     if (!type->create) ctx.Fail("component type '" + typeName + "' cannot be created from a file");
@@ -108,6 +111,7 @@ void ApplyOverrides(GameObject* root, const json& overrides, LoadContext& ctx) {
       if (const TypeInfo* type = TypeRegistry::Find(key)) {
         Behaviour* c = go->GetComponent(*type);
         here.field = key;
+        if (!c && ctx.drawOnly) continue;
         if (!c) here.Fail("no component " + key + " to override");
         ReadFields(c, v, here);
       } else if (key == "components") {
@@ -180,11 +184,17 @@ GameObject* BuildPrefabInstance(const json& node, Transform* parent, LoadContext
   pc.file = file.string();
   pc.objectPath.clear();
   pc.fileRoot = nullptr;  // set to the prefab's root once it exists
+  if (node.contains("drawOnly")) {
+    pc.field = "drawOnly";
+    if (!node["drawOnly"].is_boolean()) pc.Fail("\"drawOnly\" is true or false");
+    pc.drawOnly = pc.drawOnly || node["drawOnly"].get<bool>();
+  }
   GameObject* go = BuildNode(PrefabObject(doc, node, pc), parent, pc);
   // The instance's own values win over the prefab's.
   LoadContext here = ctx;
   here.self = go;
   here.objectPath = Join(ctx.objectPath, go->name);
+  here.drawOnly = pc.drawOnly;
   ReadObjectProps(go, node, here);
   if (node.contains("components")) AddComponents(go, node["components"], here);
   if (node.contains("overrides")) ApplyOverrides(go, node["overrides"], here);

@@ -3,7 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/audio/audio_source.h"
 #include "platform/lifecycle_probe.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 
 namespace gw::test {
 namespace {
@@ -113,6 +118,11 @@ class PrefabFiles : public ::testing::Test {
         "children": [{"name": "Bulb", "components": [{"type": "LifecycleProbe", "label": "bulb"}]}]}})";
     std::ofstream(dir_ / "prefabs" / "broken.json") << R"({"object": {"name": "Broken", "components": [
         {"type": "LifecycleProbe", "count": true}]}})";
+    std::ofstream(dir_ / "prefabs" / "truck.json") << R"({"object": {"name": "Truck", "tag": "Player", "components": [
+        {"type": "Rigidbody"}, {"type": "BoxCollider"}, {"type": "LifecycleProbe", "label": "truck"}],
+        "children": [{"name": "Cab", "tag": "driver", "components": [{"type": "MeshRenderer", "mesh": "box"}]},
+                     {"name": "Lamp", "active": false, "components": [{"type": "MeshRenderer", "mesh": "sphere"}]},
+                     {"name": "Cam", "components": [{"type": "Camera"}, {"type": "AudioSource"}]}]}})";
     std::filesystem::create_directories(dir_ / "levels");
     std::ofstream(dir_ / "levels" / "level07.json") << R"({"object": {"name": "Level7", "active": false,
         "components": [{"type": "LifecycleProbe", "other": "Start"}],
@@ -169,6 +179,37 @@ TEST_F(PrefabFiles, LevelFilesAreFoundAndAPartOfOneStandsAlone) {
   std::string error = w.Load(R"({"objects": [{"prefab": "level07", "part": "Exit"}]})");
   EXPECT_NE(std::string::npos, error.find("level07.json")) << error;
   EXPECT_NE(std::string::npos, error.find("'Exit'")) << error;
+}
+
+TEST_F(PrefabFiles, ADrawOnlyCopyKeepsItsMeshesAndNothingThatActsOrIsLookedFor) {
+  TestWorld w;
+  ASSERT_EQ("", w.Load(R"({"objects": [
+    {"prefab": "truck", "name": "Working"},
+    {"prefab": "truck", "name": "Scenery", "drawOnly": true, "position": [3, 0, 0],
+     "overrides": {"": {"LifecycleProbe": {"count": 2}}, "Lamp": {"active": true}}}]})"));
+  GameObject* working = GameObject::Find("/Working");
+  GameObject* scenery = GameObject::Find("/Scenery");
+  ASSERT_TRUE(working && scenery);
+  EXPECT_NE(nullptr, working->GetComponent<Rigidbody>());
+  EXPECT_EQ("Player", working->tag());
+
+  EXPECT_EQ(nullptr, scenery->GetComponent<Rigidbody>());
+  EXPECT_EQ(nullptr, scenery->GetComponent<BoxCollider>());
+  EXPECT_EQ(nullptr, scenery->GetComponent<LifecycleProbe>()) << "an override of a left-out component is passed over";
+  EXPECT_EQ("Untagged", scenery->tag());
+  EXPECT_NEAR(3, scenery->transform().position().x, 1e-6);
+  GameObject* cab = GameObject::Find("/Scenery/Cab");
+  ASSERT_NE(nullptr, cab);
+  EXPECT_NE(nullptr, cab->GetComponent<MeshRenderer>());
+  EXPECT_EQ("Untagged", cab->tag());
+  EXPECT_TRUE(GameObject::Find("/Scenery/Lamp")->activeSelf()) << "overrides of the object itself still apply";
+  GameObject* cam = GameObject::Find("/Scenery/Cam");
+  ASSERT_NE(nullptr, cam);
+  EXPECT_EQ(nullptr, cam->GetComponent<Camera>());
+  EXPECT_EQ(nullptr, cam->GetComponent<AudioSource>());
+
+  std::string error = w.Load(R"({"objects": [{"prefab": "truck", "drawOnly": "yes"}]})");
+  EXPECT_NE(std::string::npos, error.find("drawOnly")) << error;
 }
 
 TEST_F(PrefabFiles, AFaultInAPrefabNamesThePrefabFile) {
