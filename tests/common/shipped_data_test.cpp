@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -134,6 +135,34 @@ TEST_F(ShippedData, EveryTagTheCodeLooksForIsPlacedByTheData) {
     if (tag == tags::kUntagged || kAwaitingTheirLevels.count(tag)) continue;
     EXPECT_TRUE(Tags().count(tag)) << "tags::" << name << " (\"" << tag << "\") is on no object of the shipped data";
   }
+}
+
+// Each level is its own place: it paints its own ground, and neither its ground nor its props
+// are another level's.
+TEST(ShippedLevels, EachHasItsOwnGroundAndProps) {
+  std::map<std::string, std::string> grounds, props;
+  for (const fs::path& file : JsonFiles(SceneLoader::DataDir() / "levels")) {
+    SCOPED_TRACE(file.filename().string());
+    json doc;
+    std::string error;
+    ASSERT_TRUE(SceneLoader::ReadJsonFile(file, &doc, &error)) << error;
+    json ground, prop;
+    for (const json& child : doc["object"]["children"]) {
+      if (child.value("name", "") == "Ground") ground = child;
+      if (child.value("name", "") == "Props") prop = child;
+    }
+    ASSERT_TRUE(ground.is_object()) << "no Ground";
+    ASSERT_TRUE(prop.is_object()) << "no Props";
+    ASSERT_EQ(1u, ground["components"].size());
+    EXPECT_EQ("SiteGround", ground["components"][0].value("type", ""));
+    EXPECT_FALSE(ground.value("children", json::array()).empty()) << "a ground without patches";
+    const std::string name = file.stem().string();
+    auto [g, newGround] = grounds.emplace(ground["children"].dump(), name);
+    EXPECT_TRUE(newGround) << "the ground of " << g->second;
+    auto [p, newProps] = props.emplace(prop["children"].dump(), name);
+    EXPECT_TRUE(newProps) << "the props of " << p->second;
+  }
+  EXPECT_EQ(20u, grounds.size());
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+#include "terrain/site_ground.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/transform.h"
+#include "terrain/stamp_patch.h"
+
+namespace gw {
+
+void GroundPatch::Describe(Reflection<GroundPatch>& r) {
+  r.field("layer", &GroundPatch::layer)
+      .field("size", &GroundPatch::size)
+      .field("round", &GroundPatch::round)
+      .field("edge", &GroundPatch::edge);
+}
+GW_REGISTER_COMPONENT(GroundPatch)
+
+float GroundPatch::Cover(const Vector3& world) const {
+  // Into the patch's own frame: along its heading and across it.
+  const Vector3 local = glm::inverse(transform()->rotation()) * (world - transform()->position());
+  const Vector2 half = size * 0.5f;
+  if (half.x <= 0 || half.y <= 0) return 0;
+  const float fade = std::max(edge, 0.01f);
+  float inside;  // metres inside the rim (negative beyond it)
+  if (round) {
+    const Vector2 scaled(local.x / half.x, local.z / half.y);
+    inside = (1 - glm::length(scaled)) * std::min(half.x, half.y);
+  } else {
+    inside = std::min(half.x - std::abs(local.x), half.y - std::abs(local.z));
+  }
+  const float t = Clamp(inside / fade, 0, 1);
+  return t * t * (3 - 2 * t);
+}
+
+void SiteGround::Describe(Reflection<SiteGround>&) {}
+GW_REGISTER_COMPONENT(SiteGround)
+
+void SiteGround::OnEnable() {
+  ActiveTerrain active = FindActiveTerrain();
+  if (!active.data || !active.corner) {
+    log::Debug("SiteGround: {} has no shown terrain to paint", gameObject()->path());
+    return;
+  }
+  std::vector<const GroundPatch*> patches;
+  for (const GroundPatch* p : gameObject()->GetComponentsInChildren<GroundPatch>()) patches.push_back(p);
+  data_ = active.data;
+  const int a = data_->alphamapWidth(), layers = data_->alphamapLayers();
+  saved_ = data_->GetAlphamaps(0, 0, a, data_->alphamapHeight());
+  AlphaGrid weights = saved_;
+  const Vector3 size = data_->size(), corner = active.corner->position();
+  for (const GroundPatch* patch : patches) {
+    if (patch->layer < 0 || patch->layer >= layers) {
+      log::Error("SiteGround: {} names layer {} of a terrain with {}", patch->gameObject()->path(), patch->layer, layers);
+      continue;
+    }
+    for (int z = 0; z < weights.height; ++z)
+      for (int x = 0; x < weights.width; ++x) {
+        const Vector3 at = corner + Vector3((x + 0.5f) * size.x / a, 0, (z + 0.5f) * size.z / weights.height);
+        const float w = patch->Cover(at);
+        if (w <= 0) continue;
+        for (int l = 0; l < layers; ++l) weights.at(z, x, l) *= 1 - w;
+        weights.at(z, x, patch->layer) += w;
+      }
+  }
+  data_->SetAlphamaps(0, 0, weights);
+  painted_ = true;
+}
+
+void SiteGround::Restore() {
+  if (!painted_ || !data_) return;
+  data_->SetAlphamaps(0, 0, saved_);
+  painted_ = false;
+}
+
+void SiteGround::OnDisable() { Restore(); }
+void SiteGround::OnDestroy() { Restore(); }
+
+}  // namespace gw

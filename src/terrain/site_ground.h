@@ -1,0 +1,46 @@
+#pragma once
+// A level's own ground: the patches below its "Ground" object (a gravel yard, a dirt field, a
+// strip of asphalt) are painted onto the shown terrain's weight map when the level's group comes
+// on. The map as it was is written back when the level's ground goes off or away, so no site's
+// look carries into another level or the next play.
+#include <memory>
+
+#include "platform/behaviour.h"
+#include "platform/math.h"
+#include "platform/physics/terrain_data.h"
+#include "platform/reflection.h"
+
+namespace gw {
+
+// One painted area: a rectangle (or the ellipse inside it) of `size` metres, centred on its
+// object and turned with its object's heading, of texture layer `layer`, fading over `edge`
+// metres at its rim.
+class GroundPatch : public Behaviour {
+ public:
+  static void Describe(Reflection<GroundPatch>& r);
+
+  int layer = 2;
+  Vector2 size{10, 10};
+  bool round = false;
+  float edge = 1.5f;
+
+  // How much of the patch covers the world point (x, z): 1 inside, 0 beyond the rim.
+  float Cover(const Vector3& world) const;
+};
+
+class SiteGround : public Behaviour {
+ public:
+  static void Describe(Reflection<SiteGround>& r);
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  void Restore();
+  std::shared_ptr<TerrainData> data_;
+  AlphaGrid saved_;
+  bool painted_ = false;
+};
+
+}  // namespace gw
