@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frontend/menu_scene.h"
 #include "platform/prefs.h"
 #include "platform/scene_loader.h"
 #include "platform/services/ad_world.h"
@@ -29,6 +30,8 @@ struct ConsentRun : test::AdWorld {
   }
   AdConsent* panel() { return GameObject::Find("/Canvas/ConsentPanel")->GetComponent<AdConsent>(); }
 };
+
+using MenuSceneWithAds = test::MenuScene;
 
 struct ConsentCase {
   const char* button;
@@ -83,6 +86,16 @@ TEST(AdConsent, ClosingWithoutAnAnswerChangesNothing) {
     EXPECT_EQ("1", run.Extra("npa"));
   }
   Prefs::Close();
+}
+
+// The player finds the question on the menu, beside the privacy link.
+TEST_F(MenuSceneWithAds, TheAdChoicesLinkOfTheMenuAsksAndKeepsTheAnswer) {
+  Open();
+  EXPECT_EQ("", Tap("/Canvas/MainMenu/AdChoices"));
+  ASSERT_TRUE(Shown("/Canvas/ConsentPanel"));
+  EXPECT_EQ("", Tap("/Canvas/ConsentPanel/Box/NotPersonalised"));
+  EXPECT_FALSE(Shown("/Canvas/ConsentPanel"));
+  EXPECT_EQ(2, Prefs::GetInt(AdConsent::kKey));
 }
 
 }  // namespace
