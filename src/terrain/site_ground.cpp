@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/level_keys.h"
 #include "platform/log.h"
 #include "platform/transform.h"
 #include "terrain/stamp_patch.h"
@@ -35,10 +36,13 @@ float GroundPatch::Cover(const Vector3& world) const {
   return t * t * (3 - 2 * t);
 }
 
-void SiteGround::Describe(Reflection<SiteGround>&) {}
+SiteGround* SiteGround::painting_ = nullptr;
+
+void SiteGround::Describe(Reflection<SiteGround>& r) { r.field("level", &SiteGround::level); }
 GW_REGISTER_COMPONENT(SiteGround)
 
-void SiteGround::OnEnable() {
+void SiteGround::Start() {
+  if (level != keys::CurrentLevel() || painting_) return;
   ActiveTerrain active = FindActiveTerrain();
   if (!active.data || !active.corner) {
     log::Debug("SiteGround: {} has no shown terrain to paint", gameObject()->path());
@@ -66,13 +70,13 @@ void SiteGround::OnEnable() {
       }
   }
   data_->SetAlphamaps(0, 0, weights);
-  painted_ = true;
+  painting_ = this;
 }
 
 void SiteGround::Restore() {
-  if (!painted_ || !data_) return;
+  if (painting_ != this) return;
   data_->SetAlphamaps(0, 0, saved_);
-  painted_ = false;
+  painting_ = nullptr;
 }
 
 void SiteGround::OnDisable() { Restore(); }

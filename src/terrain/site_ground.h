@@ -1,8 +1,11 @@
 #pragma once
 // A level's own ground: the patches below its "Ground" object (a gravel yard, a dirt field, a
-// strip of asphalt) are painted onto the shown terrain's weight map when the level's group comes
-// on. The map as it was is written back when the level's ground goes off or away, so no site's
-// look carries into another level or the next play.
+// strip of paving) are painted onto the shown terrain's weight map while the level is played.
+// The play scene holds a copy of every level's ground from its start, so the opening shot shows
+// the site; the level's group carries its ground too, which paints only when no copy has. The map
+// as it was is written back when the painting ground goes off or away, so no site's look carries
+// into another level or the next play. It paints at its start, after the dig paint has kept the
+// map as the file made it, so both put back the same map.
 #include <memory>
 
 #include "platform/behaviour.h"
@@ -32,15 +35,17 @@ class SiteGround : public Behaviour {
  public:
   static void Describe(Reflection<SiteGround>& r);
 
-  void OnEnable() override;
+  int level = 0;  // the level whose ground this is
+
+  void Start() override;
   void OnDisable() override;
   void OnDestroy() override;
 
  private:
   void Restore();
+  static SiteGround* painting_;  // the ground painted now, if any
   std::shared_ptr<TerrainData> data_;
   AlphaGrid saved_;
-  bool painted_ = false;
 };
 
 }  // namespace gw

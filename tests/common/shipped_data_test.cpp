@@ -154,9 +154,11 @@ TEST(ShippedLevels, EachHasItsOwnGroundAndProps) {
     ASSERT_TRUE(ground.is_object()) << "no Ground";
     ASSERT_TRUE(prop.is_object()) << "no Props";
     ASSERT_EQ(1u, ground["components"].size());
-    EXPECT_EQ("SiteGround", ground["components"][0].value("type", ""));
-    EXPECT_FALSE(ground.value("children", json::array()).empty()) << "a ground without patches";
     const std::string name = file.stem().string();
+    EXPECT_EQ("SiteGround", ground["components"][0].value("type", ""));
+    EXPECT_EQ(std::stoi(name.substr(std::string("level").size())), ground["components"][0].value("level", 0))
+        << "the ground paints for its own level";
+    EXPECT_FALSE(ground.value("children", json::array()).empty()) << "a ground without patches";
     auto [g, newGround] = grounds.emplace(ground["children"].dump(), name);
     EXPECT_TRUE(newGround) << "the ground of " << g->second;
     auto [p, newProps] = props.emplace(prop["children"].dump(), name);

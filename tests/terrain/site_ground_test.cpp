@@ -1,10 +1,14 @@
-// A level's own ground: its patches are painted onto the shown terrain when the level's group
-// comes on, later patches over earlier ones, and the map comes back as it was when it goes off.
+// A level's own ground: its patches are painted onto the shown terrain at its start, later
+// patches over earlier ones, only by one ground of the level played, and the map comes back as
+// it was when that ground goes off.
 #include "terrain/site_ground.h"
 
 #include <numeric>
 
+#include "common/level_keys.h"
 #include "dig_scene.h"
+#include "platform/prefs.h"
+#include "platform/temp_dir.h"
 
 namespace gw::test {
 namespace {
@@ -15,16 +19,27 @@ class SiteGroundTest : public DigScene {
   // The level's group, off until the test switches it on.
   void SetUp() override {
     DigScene::SetUp();
+    Prefs::Open(dir.path() / "prefs.sqlite");
+    Prefs::SetInt(keys::kPlayLevelNumber, kLevel);
     level = w.Create("Level");
     level->SetActive(false);
-    GameObject* ground = w.Create("Ground");
-    ground->transform().SetParent(&level->transform(), false);
-    ground->AddComponent<SiteGround>();
-    groundObject = ground;
+    groundObject = AddGround(level, kLevel);
   }
-  GroundPatch* Patch(const char* name, Vector2 at, Vector2 size, int layer, float heading = 0, bool round = false) {
+  GameObject* AddGround(GameObject* parent, int of) {
+    GameObject* ground = w.Create("Ground");
+    ground->transform().SetParent(&parent->transform(), false);
+    ground->AddComponent<SiteGround>()->level = of;
+    return ground;
+  }
+  void TearDown() override {
+    Prefs::Close();
+    DigScene::TearDown();
+  }
+  static constexpr int kLevel = 5;
+  GroundPatch* Patch(const char* name, Vector2 at, Vector2 size, int layer, float heading = 0, bool round = false,
+                     GameObject* ground = nullptr) {
     GameObject* go = w.Create(name);
-    go->transform().SetParent(&groundObject->transform(), false);
+    go->transform().SetParent(&(ground ? ground : groundObject)->transform(), false);
     go->transform().SetPosition(corner + Vector3(at.x, 0, at.y));
     go->transform().SetLocalEulerAngles({0, heading, 0});
     auto* p = go->AddComponent<GroundPatch>();
@@ -36,6 +51,7 @@ class SiteGroundTest : public DigScene {
   }
   std::vector<float> At(int x, int z) const { return data->GetAlphamaps(x, z, 1, 1).values; }
 
+  TempDir dir;
   GameObject* level = nullptr;
   GameObject* groundObject = nullptr;
 };
@@ -49,6 +65,7 @@ TEST_F(SiteGroundTest, EachPatchPaintsItsLayerInsideItsShapeAndTheLaterOneLiesOn
   const std::vector<float> before = At(3, 3);
   EXPECT_EQ(grass, before);
   level->SetActive(true);
+  w.Frames(1);
 
   struct Texel {
     int x, z;
@@ -68,7 +85,7 @@ TEST_F(SiteGroundTest, EachPatchPaintsItsLayerInsideItsShapeAndTheLaterOneLiesOn
     }
 }
 
-TEST_F(SiteGroundTest, TheMapComesBackWhenTheLevelGoesOffAndAPatchOfAnUnknownLayerIsSkipped) {
+TEST_F(SiteGroundTest, TheMapComesBackWhenTheGroundGoesOffAndAPatchOfAnUnknownLayerIsSkipped) {
   AlphaGrid mixed(1, 1, 3);
   mixed.values = {0.5f, 0.5f, 0};
   data->SetAlphamaps(8, 8, mixed);
@@ -76,13 +93,34 @@ TEST_F(SiteGroundTest, TheMapComesBackWhenTheLevelGoesOffAndAPatchOfAnUnknownLay
   Patch("Field", {16, 16}, {40, 40}, 2);
   Patch("Paving", {16, 16}, {4, 4}, 3);  // a fourth layer this terrain has not got
   level->SetActive(true);
+  w.Frames(1);
   EXPECT_EQ((std::vector<float>{0, 0, 1}), At(8, 8));
   EXPECT_EQ((std::vector<float>{0, 0, 1}), At(0, 15));
 
   level->SetActive(false);
   EXPECT_EQ(before.values, data->GetAlphamaps(0, 0, 16, 16).values);
+}
+
+// The scene's copy of the level's ground paints; the level group's own ground, coming on later,
+// and the ground of another level paint nothing.
+TEST_F(SiteGroundTest, OnlyOneGroundOfTheLevelPlayedPaints) {
+  Patch("Field", {16, 16}, {40, 40}, 2);
+  GameObject* group = w.Create("Group");
+  group->SetActive(false);
+  Patch("Other", {16, 16}, {40, 40}, 1, 0, false, AddGround(group, kLevel));
+  GameObject* otherLevel = w.Create("OtherLevel");
+  Patch("Other", {4, 4}, {6, 6}, 1, 0, false, AddGround(otherLevel, kLevel + 1));
   level->SetActive(true);
-  EXPECT_EQ((std::vector<float>{0, 0, 1}), At(7, 7)) << "painted again when the level comes back";
+  w.Frames(1);
+  const std::vector<float> gravel{0, 0, 1};
+  EXPECT_EQ(gravel, At(1, 1)) << "not the other level's dirt";
+  group->SetActive(true);
+  w.Frames(1);
+  EXPECT_EQ(gravel, At(8, 8)) << "not the group's dirt";
+
+  const AlphaGrid painted = data->GetAlphamaps(0, 0, 16, 16);
+  group->SetActive(false);
+  EXPECT_EQ(painted.values, data->GetAlphamaps(0, 0, 16, 16).values) << "the group's ground put nothing back";
 }
 
 }  // namespace
