@@ -5,7 +5,9 @@
 //     with N.
 //   BM_WallCollapse300: one physics step during the first two seconds after a wall of 300 bricks
 //     (30 long, 10 high) is blasted, every brick carrying its settling check.
-// Run: gw_bench --benchmark_filter='DigStamp|WallCollapse'
+//   BM_WallSupport: the look for bricks left with nothing under them, after one knock out of a
+//     standing wall of 32 or 300 bricks.
+// Run: gw_bench --benchmark_filter='DigStamp|WallCollapse|WallSupport'
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -23,8 +25,10 @@
 #include "platform/render/texture2d.h"
 #include "platform/render/window_subsystem.h"
 #include "terrain/digg.h"
+#include "terrain/dwg_collider_enabler.h"
 #include "terrain/dwg_physics_check.h"
 #include "terrain/texture_changer.h"
+#include "terrain/wall_support.h"
 
 namespace gw {
 namespace {
@@ -97,6 +101,33 @@ void BM_WallCollapse300(benchmark::State& state) {
   for (auto _ : state) engine.StepFrames(1);  // its settling checks, then one physics step
 }
 BENCHMARK(BM_WallCollapse300)->Iterations(100)->Unit(benchmark::kMicrosecond);
+
+// The look over a standing wall (8 x 4 as in the levels, or 30 x 10) that follows each knock:
+// which bricks still rest on something. Here nothing comes loose, so every knock pays the whole
+// look.
+void BM_WallSupport(benchmark::State& state) {
+  const int wide = static_cast<int>(state.range(0)), high = static_cast<int>(state.range(1));
+  Engine engine{EngineOptions{true, 0.02f, 8}};
+  engine.AddSubsystem(std::make_unique<PhysicsWorld>());
+  GameObject* ground = engine.CreateObject("Ground");
+  ground->transform().SetPosition({0, -0.5f, 0});
+  ground->AddComponent<BoxCollider>()->size = {80, 1, 80};
+  GameObject* wall = engine.CreateObject("Wall");
+  GameObject* knocked = nullptr;
+  for (int row = 0; row < high; ++row)
+    for (int i = 0; i < wide; ++i) {
+      GameObject* b = engine.CreateObject("Brick", &wall->transform());
+      b->SetTag("Destructible");
+      b->transform().SetPosition({-9.3f + i * 0.62f + (row % 2) * 0.31f, 0.151f + row * 0.302f, 0});
+      b->AddComponent<BoxCollider>()->size = {0.6f, 0.3f, 0.3f};
+      b->AddComponent<Rigidbody>()->isKinematic = true;
+      b->AddComponent<DWGColliderEnabler>();
+      knocked = b;
+    }
+  engine.StepFrames(1);
+  for (auto _ : state) LoosenUnheldBricks(*knocked);
+}
+BENCHMARK(BM_WallSupport)->Args({8, 4})->Args({30, 10})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace gw

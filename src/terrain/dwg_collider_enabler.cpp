@@ -10,6 +10,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/transform.h"
 #include "terrain/wall_rules.h"
+#include "terrain/wall_support.h"
 
 namespace gw {
 
@@ -35,6 +36,8 @@ void DWGColliderEnabler::Start() {
 }
 
 void DWGColliderEnabler::OnTriggerEnter(Collider* other) {
+  // Knocked pieces and fallen rubble are not in the wall any more.
+  if (!gameObject()->CompareTag(tags::kDestructible)) return;
   const WallRules& rules = WallRulesFor(Level());
   const int layer = other->gameObject()->layer;
   GameMangere* gm = GameMangere::instance;
@@ -50,6 +53,7 @@ void DWGColliderEnabler::Cut() {
   // Hidden, it must not be touched, counted or destroyed again.
   if (auto* c = GetComponent<Collider>()) c->SetEnabled(false);
   gameObject()->SetTag(tags::kUntagged);
+  LoosenUnheldBricks(*gameObject());
   if (GameMangere::instance) GameMangere::instance->LevelComplete();
   Destroy(gameObject(), kGoneAfter);
 }
@@ -70,6 +74,7 @@ void DWGColliderEnabler::Blast(const Collider& other) {
   }
   if (auto* c = GetComponent<Collider>()) c->SetEnabled(false);
   gameObject()->SetTag(tags::kUntagged);
+  LoosenUnheldBricks(*gameObject());
   if (GameMangere::instance) GameMangere::instance->LevelComplete();
   Destroy(gameObject(), kGoneAfter);
 }

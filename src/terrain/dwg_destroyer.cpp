@@ -10,6 +10,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/transform.h"
 #include "terrain/wall_rules.h"
+#include "terrain/wall_support.h"
 
 namespace gw {
 
@@ -52,6 +53,7 @@ void DWGDestroyer::Blast() {
     rb->drag = kLooseDrag;
     c->SetEnabled(false);
     piece->SetTag(tags::kUntagged);
+    LoosenUnheldBricks(*piece);
     if (gm) gm->LevelComplete();
     Destroy(piece, kGoneAfter);
   }
