@@ -46,6 +46,8 @@ class CutSceneManager : public Behaviour {
   // Ends the cut scene and starts play; runs once per level however often it is asked.
   void ControlsActive();
   void SkipButtonActive();
+  // True once the cut scene has given way to play.
+  bool HandedOver() const { return handedOver; }
 
   // A tap on the view, Space or Enter: the first finishes the line being typed at once, the next
   // goes on to the following line (a line typed out by itself moves on after half a second).

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "level/objective_line.h"
 #include "platform/input.h"
 #include "platform/scene_manager.h"
+#include "platform/settings.h"
 #include "platform/time.h"
 #include "tasks/level_cut_scene.h"
 #include "tasks/play_scene.h"
@@ -152,6 +154,22 @@ TEST_F(CutSceneTest, EachSpeakersShotLastsUntilTheWholeLineIsUp) {
   EXPECT_EQ(first, bossSeen) << "the boss's shot ended before his line was typed out";
   EXPECT_EQ(second, driverSeen) << "the driver's shot ended before his line was typed out";
   EXPECT_TRUE(HandedOver());
+}
+
+TEST_F(CutSceneTest, TheObjectiveLineComesUpWithPlayAndWordsTheLevelsJob) {
+  Build(3);  // on foot: the machine's controls stay off, the line does not
+  GameObject* holder = Make("Objective");
+  auto* objective = holder->AddComponent<ObjectiveLine>();
+  objective->band = Make("Band", holder);
+  objective->line = Make("Text", objective->band.get())->AddComponent<Text>();
+  w.Frames(2);
+  const std::string job = Settings::Get("objectives", "level3");
+  ASSERT_FALSE(job.empty());
+  EXPECT_EQ(job, objective->line->text);
+  EXPECT_FALSE(objective->band->activeSelf()) << "hidden while the cut scene plays";
+  cut->ControlsActive();
+  w.Frames(1);
+  EXPECT_TRUE(objective->band->activeSelf()) << "up from the hand-over on";
 }
 
 TEST_F(CutSceneTest, ATapFinishesTheLineAtOnceAndTheNextTapGoesOn) {
