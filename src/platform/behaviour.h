@@ -44,9 +44,10 @@ class Behaviour : public std::enable_shared_from_this<Behaviour> {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The base versions of the per-frame steps mark the step unused, and the engine stops calling it.
+  virtual void FixedUpdate() { unusedSteps_ |= kFixedUpdateStep; }
+  virtual void Update() { unusedSteps_ |= kUpdateStep; }
+  virtual void LateUpdate() { unusedSteps_ |= kLateUpdateStep; }
   virtual void OnTriggerEnter(Collider*) {}
   virtual void OnTriggerStay(Collider*) {}
   virtual void OnTriggerExit(Collider*) {}
@@ -92,6 +93,8 @@ class Behaviour : public std::enable_shared_from_this<Behaviour> {
     bool spent = false;
   };
 
+  enum Step : unsigned char { kFixedUpdateStep = 1, kUpdateStep = 2, kLateUpdateStep = 4 };
+
   void ResumeDueRoutines(int frame, double scaledTime, double realTime);
   void RunDueInvokes(double scaledTime);
   void DiscardRoutines();
@@ -105,6 +108,7 @@ class Behaviour : public std::enable_shared_from_this<Behaviour> {
   bool startQueued_ = false;
   bool live_ = false;  // OnEnable delivered and OnDisable not yet
   bool inRoutineList_ = false;
+  unsigned char unusedSteps_ = 0;
   std::vector<RoutineSlot> routines_;
   std::vector<PendingInvoke> invokes_;
   RoutineId nextRoutineId_ = 1;

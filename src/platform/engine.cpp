@@ -46,7 +46,12 @@ GameObject* Engine::CreateObject(const std::string& name, Transform* parent) {
   return raw;
 }
 
-void Engine::RegisterComponent(Behaviour* c) { components_.push_back(c); }
+void Engine::RegisterComponent(Behaviour* c) {
+  components_.push_back(c);
+  fixedUpdaters_.push_back(c);
+  updaters_.push_back(c);
+  lateUpdaters_.push_back(c);
+}
 
 void Engine::Retag(GameObject* go, const std::string& newTag) {
   std::erase(tagged_[go->tag_], go);
@@ -242,6 +247,15 @@ void Engine::ApplyDestruction() {
     else later.push_back(p);
   }
   for (auto& p : later) pendingDestroy_.push_back(p);
+  if (needsPrune_ || needsStepPrune_) {
+    auto prune = [](std::vector<Behaviour*>& steppers, unsigned char step) {
+      std::erase_if(steppers, [step](Behaviour* c) { return c->life_.destroyed || (c->unusedSteps_ & step); });
+    };
+    prune(fixedUpdaters_, Behaviour::kFixedUpdateStep);
+    prune(updaters_, Behaviour::kUpdateStep);
+    prune(lateUpdaters_, Behaviour::kLateUpdateStep);
+    needsStepPrune_ = false;
+  }
   if (!needsPrune_) return;
   needsPrune_ = false;
   std::erase_if(components_, [](Behaviour* c) { return c->life_.destroyed; });
@@ -254,11 +268,13 @@ void Engine::ApplyDestruction() {
 }
 
 template <class F>
-void Engine::ForEachLive(F&& f) {
+void Engine::ForEachLive(std::vector<Behaviour*>& steppers, unsigned char step, F&& f) {
   // Index loop: components added during the walk are appended and skipped until started.
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Behaviour* c = components_[i];
-    if (c->started_ && c->live_ && !c->life_.destroyed) f(c);
+  for (size_t i = 0; i < steppers.size(); ++i) {
+    Behaviour* c = steppers[i];
+    if (!c->started_ || !c->live_ || c->life_.destroyed || (c->unusedSteps_ & step)) continue;
+    f(c);
+    if (c->unusedSteps_ & step) needsStepPrune_ = true;
   }
 }
 
@@ -275,7 +291,7 @@ void Engine::RunPhysicsSteps(float scaledDelta) {
       break;
     }
     Time::deltaTime = static_cast<float>(step);
-    ForEachLive([](Behaviour* c) { c->FixedUpdate(); });
+    ForEachLive(fixedUpdaters_, Behaviour::kFixedUpdateStep, [](Behaviour* c) { c->FixedUpdate(); });
     for (auto& s : subsystems_) s->FixedStep(static_cast<float>(step));
   }
   Time::deltaTime = frameDelta;
@@ -329,9 +345,9 @@ void Engine::Step(float realDelta) {
   for (auto& s : subsystems_) s->BeginFrame();
   Input::BeginFrame();
   RunStartSteps();
-  ForEachLive([](Behaviour* c) { c->Update(); });
+  ForEachLive(updaters_, Behaviour::kUpdateStep, [](Behaviour* c) { c->Update(); });
   RunRoutines();
-  ForEachLive([](Behaviour* c) { c->LateUpdate(); });
+  ForEachLive(lateUpdaters_, Behaviour::kLateUpdateStep, [](Behaviour* c) { c->LateUpdate(); });
   for (auto& s : subsystems_) s->Render();
   for (auto& s : subsystems_) s->EndFrame();
   ApplyDestruction();

@@ -121,12 +121,14 @@ class Engine {
   void DestroyNow(GameObject* go);
   void DestroyComponentNow(Behaviour* c);
   template <class F>
-  void ForEachLive(F&& f);
+  void ForEachLive(std::vector<Behaviour*>& steppers, unsigned char step, F&& f);
 
   EngineOptions options_;
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::unordered_map<std::string, std::vector<GameObject*>> tagged_;  // creation order, pruned with objects_
   std::vector<Behaviour*> components_;  // creation order; pruned at the end of the frame
+  // The components whose FixedUpdate, Update, LateUpdate may do something, in creation order.
+  std::vector<Behaviour*> fixedUpdaters_, updaters_, lateUpdaters_;
   std::vector<Behaviour*> startQueue_;
   std::vector<Behaviour*> routineOwners_;
   struct PendingDestroy {
@@ -142,6 +144,7 @@ class Engine {
   unsigned nextObjectId_ = 1;
   bool quitRequested_ = false;
   bool needsPrune_ = false;
+  bool needsStepPrune_ = false;
 };
 
 // The engine's object operations, as game code calls them.

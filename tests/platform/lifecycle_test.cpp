@@ -110,6 +110,38 @@ TEST_F(Lifecycle, DestroyingOneComponentLeavesTheRest) {
   EXPECT_EQ(0, CallLog::Count("b:OnDestroy"));
 }
 
+// Only Update is its own: the engine's other per-frame steps fall back to the base versions.
+class UpdateOnly : public Behaviour {
+ public:
+  std::string label;
+  void Update() override { CallLog::Add(label + ":Update"); }
+};
+
+TEST_F(Lifecycle, ComponentsWithoutAStepStayOutOfItsOrderWhileOthersComeAndGo) {
+  Time::fixedDeltaTime = 1.0f / 60.0f;  // one physics step a frame
+  GameObject* go = w.Create("Go");
+  LifecycleProbe* a = Probe(go, "a");
+  a->logFrames = true;
+  go->AddComponent<UpdateOnly>()->label = "u";
+  LifecycleProbe* b = Probe(go, "b");
+  b->logFrames = true;
+  w.Frames(2);
+  CallLog::Clear();
+  w.Frames(1);
+  EXPECT_EQ((std::vector<std::string>{"a:FixedUpdate", "b:FixedUpdate", "a:Update", "u:Update", "b:Update",
+                                      "a:LateUpdate", "b:LateUpdate"}),
+            CallLog::Lines());
+
+  Destroy(a);
+  w.Frames(1);
+  GameObject* later = w.Create("Later");
+  later->AddComponent<UpdateOnly>()->label = "v";
+  CallLog::Clear();
+  w.Frames(1);
+  EXPECT_EQ((std::vector<std::string>{"b:FixedUpdate", "u:Update", "b:Update", "v:Update", "b:LateUpdate"}),
+            CallLog::Lines());
+}
+
 TEST_F(Lifecycle, FindWithTagSeesOnlyActiveObjects) {
   GameObject* shown = w.Create("Shown");
   GameObject* hidden = w.Create("Hidden");
