@@ -48,6 +48,7 @@ GameObject* Engine::CreateObject(const std::string& name, Transform* parent) {
 
 void Engine::RegisterComponent(Behaviour* c) {
   components_.push_back(c);
+  byType_[c->type_].push_back(c);
   fixedUpdaters_.push_back(c);
   updaters_.push_back(c);
   lateUpdaters_.push_back(c);
@@ -85,8 +86,10 @@ std::vector<Behaviour*> Engine::FindComponents(const std::string& typeName) cons
   std::vector<Behaviour*> out;
   const TypeInfo* type = TypeRegistry::Find(typeName);
   if (!type) return out;
-  for (Behaviour* c : components_)
-    if (&c->type() == type && !c->life_.destroyed) out.push_back(c);
+  auto it = byType_.find(type);
+  if (it == byType_.end()) return out;
+  for (Behaviour* c : it->second)
+    if (!c->life_.destroyed) out.push_back(c);
   return out;
 }
 
@@ -258,7 +261,9 @@ void Engine::ApplyDestruction() {
   }
   if (!needsPrune_) return;
   needsPrune_ = false;
-  std::erase_if(components_, [](Behaviour* c) { return c->life_.destroyed; });
+  auto gone = [](Behaviour* c) { return c->life_.destroyed; };
+  std::erase_if(components_, gone);
+  for (auto& [type, list] : byType_) std::erase_if(list, gone);
   std::erase_if(startQueue_, [](Behaviour* c) { return c->life_.destroyed; });
   std::erase_if(routineOwners_, [](Behaviour* c) { return c->life_.destroyed; });
   for (auto& o : objects_)

@@ -127,6 +127,7 @@ class Engine {
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::unordered_map<std::string, std::vector<GameObject*>> tagged_;  // creation order, pruned with objects_
   std::vector<Behaviour*> components_;  // creation order; pruned at the end of the frame
+  std::unordered_map<const TypeInfo*, std::vector<Behaviour*>> byType_;  // creation order, pruned with components_
   // The components whose FixedUpdate, Update, LateUpdate may do something, in creation order.
   std::vector<Behaviour*> fixedUpdaters_, updaters_, lateUpdaters_;
   std::vector<Behaviour*> startQueue_;

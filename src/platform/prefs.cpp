@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 namespace gw {
@@ -34,7 +36,10 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 // Declared db first so the statements are finalized before the connection closes.
 struct Store {
   Db db;
-  Statement get, set, has, deleteAll, all;
+  Statement get, set, deleteAll, all;
+  // What the file holds for each key read or written so far (empty: no such key). The game
+  // reads some keys every frame; this spares a locked SQLite read each time.
+  std::unordered_map<std::string, std::optional<int>> known;
 };
 
 std::unique_ptr<Store> store;
@@ -123,10 +128,9 @@ std::unique_ptr<Store> TryOpen(const std::string& file, std::int64_t maxBytes, P
   opened->set = Prepare(db,
       "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
       "ON CONFLICT (key) DO UPDATE SET value = excluded.value", problem);
-  opened->has = Prepare(db, "SELECT 1 FROM prefs WHERE key = ?1", problem);
   opened->deleteAll = Prepare(db, "DELETE FROM prefs", problem);
   opened->all = Prepare(db, "SELECT key, value FROM prefs", problem);
-  if (!opened->get || !opened->set || !opened->has || !opened->deleteAll || !opened->all) return nullptr;
+  if (!opened->get || !opened->set || !opened->deleteAll || !opened->all) return nullptr;
   return opened;
 }
 
@@ -231,11 +235,26 @@ void Prefs::OpenDefault() { Open(paths::DataDir() / "prefs.sqlite"); }
 
 void Prefs::Close() { store.reset(); }
 
+namespace {
+// The stored value of key, from memory after its first read.
+std::optional<int> Lookup(const std::string& key) {
+  if (auto it = store->known.find(key); it != store->known.end()) return it->second;
+  std::optional<int> value;
+  {
+    Step step(store->get.get());
+    step.Bind(1, key);
+    const int rc = step.Next("read");
+    if (rc == SQLITE_ROW) value = sqlite3_column_int(store->get.get(), 0);
+    else if (rc != SQLITE_DONE) return value;  // a failed read is not remembered
+  }
+  store->known.emplace(key, value);
+  return value;
+}
+}  // namespace
+
 int Prefs::GetInt(const std::string& key) {
   if (!store) return 0;
-  Step step(store->get.get());
-  step.Bind(1, key);
-  return step.Next("read") == SQLITE_ROW ? sqlite3_column_int(store->get.get(), 0) : 0;
+  return Lookup(key).value_or(0);
 }
 
 void Prefs::SetInt(const std::string& key, int value) {
@@ -247,19 +266,21 @@ void Prefs::SetInt(const std::string& key, int value) {
   step.Bind(1, key);
   step.Bind(2, value);
   // A failed statement rolls back on its own, so the key keeps its value.
-  if (step.Next(("write of " + key).c_str()) != SQLITE_DONE)
+  if (step.Next(("write of " + key).c_str()) != SQLITE_DONE) {
     Toast::Show("Progress could not be saved", kSaveFailedToastSeconds);
+    return;
+  }
+  store->known[key] = value;
 }
 
 bool Prefs::HasKey(const std::string& key) {
   if (!store) return false;
-  Step step(store->has.get());
-  step.Bind(1, key);
-  return step.Next("lookup") == SQLITE_ROW;
+  return Lookup(key).has_value();
 }
 
 void Prefs::DeleteAll() {
   if (!store) return;
+  store->known.clear();
   Step step(store->deleteAll.get());
   step.Next("delete all");
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The persistent integer store: string keys (case-sensitive) to 32-bit integers, kept in
-// SQLite. Every write is committed before SetInt returns. Main thread only.
+// SQLite. Every write is committed before SetInt returns. Reads are served from memory once a
+// key has been read or written, so the store belongs to one running game: changes another
+// program makes to the file meanwhile are not seen until it is opened again. Main thread only.
 
 #include <cstdint>
 #include <filesystem>

@@ -180,6 +180,24 @@ TEST_F(Lifecycle, TagSearchesKeepCreationOrderThroughRetagsCopiesAndDestruction)
   EXPECT_EQ(nullptr, GameObject::FindWithTag("NoSuchTag"));
 }
 
+TEST_F(Lifecycle, FindComponentsListsTheLiveOnesOfATypeInCreationOrder) {
+  GameObject* one = w.Create("One");
+  GameObject* two = w.Create("Two");
+  LifecycleProbe* a = Probe(two, "a");
+  two->AddComponent<UpdateOnly>();
+  LifecycleProbe* b = Probe(one, "b");
+  LifecycleProbe* c = Probe(two, "c");
+  auto found = [] { return Engine::Get().FindComponents("LifecycleProbe"); };
+  EXPECT_EQ((std::vector<Behaviour*>{a, b, c}), found());
+  Destroy(b);
+  EXPECT_EQ((std::vector<Behaviour*>{a, b, c}), found()) << "still there until the end of the frame";
+  w.Frames(1);
+  EXPECT_EQ((std::vector<Behaviour*>{a, c}), found());
+  Engine::Get().DestroyImmediate(two);
+  EXPECT_TRUE(found().empty());
+  EXPECT_TRUE(Engine::Get().FindComponents("NoSuchType").empty());
+}
+
 TEST_F(Lifecycle, PhysicsStepsFollowTheScaledClock) {
   struct Case {
     float scale;
