@@ -9,6 +9,7 @@
 //   OnDestroy   when the component or its object is destroyed (only if Awake ran)
 //   OnApplicationPause / OnApplicationFocus / OnApplicationQuit
 // All but Awake run only while the component is enabled and its object active in the hierarchy.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -109,6 +110,7 @@ class Behaviour : public std::enable_shared_from_this<Behaviour> {
   bool live_ = false;  // OnEnable delivered and OnDisable not yet
   bool inRoutineList_ = false;
   unsigned char unusedSteps_ = 0;
+  std::uint64_t order_ = 0;  // creation order among all components
   std::vector<RoutineSlot> routines_;
   std::vector<PendingInvoke> invokes_;
   RoutineId nextRoutineId_ = 1;

@@ -47,11 +47,9 @@ GameObject* Engine::CreateObject(const std::string& name, Transform* parent) {
 }
 
 void Engine::RegisterComponent(Behaviour* c) {
+  c->order_ = nextComponentOrder_++;
   components_.push_back(c);
   byType_[c->type_].push_back(c);
-  fixedUpdaters_.push_back(c);
-  updaters_.push_back(c);
-  lateUpdaters_.push_back(c);
 }
 
 void Engine::Retag(GameObject* go, const std::string& newTag) {
@@ -274,10 +272,10 @@ void Engine::ApplyDestruction() {
 
 template <class F>
 void Engine::ForEachLive(std::vector<Behaviour*>& steppers, unsigned char step, F&& f) {
-  // Index loop: components added during the walk are appended and skipped until started.
+  // Index loop: a step that destroys at once prunes the list under the walk.
   for (size_t i = 0; i < steppers.size(); ++i) {
     Behaviour* c = steppers[i];
-    if (!c->started_ || !c->live_ || c->life_.destroyed || (c->unusedSteps_ & step)) continue;
+    if (!c->live_ || c->life_.destroyed || (c->unusedSteps_ & step)) continue;
     f(c);
     if (c->unusedSteps_ & step) needsStepPrune_ = true;
   }
@@ -303,6 +301,7 @@ void Engine::RunPhysicsSteps(float scaledDelta) {
 }
 
 void Engine::RunStartSteps() {
+  bool anyStarted = false;
   // Starts may wake further objects; keep going until the queue is empty.
   while (!startQueue_.empty()) {
     auto queue = std::move(startQueue_);
@@ -312,9 +311,16 @@ void Engine::RunStartSteps() {
       if (c->life_.destroyed || c->started_) continue;
       if (!c->live_) continue;  // queued again on its next enable
       c->started_ = true;
+      // From now on it takes the per-frame steps (in the lists before Start, which may destroy it).
+      for (auto* steppers : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) steppers->push_back(c);
+      anyStarted = true;
       c->Start();
     }
   }
+  if (!anyStarted) return;
+  auto byCreation = [](const Behaviour* a, const Behaviour* b) { return a->order_ < b->order_; };
+  for (auto* steppers : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
+    std::sort(steppers->begin(), steppers->end(), byCreation);
 }
 
 void Engine::RunRoutines() {

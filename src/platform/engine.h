@@ -128,7 +128,7 @@ class Engine {
   std::unordered_map<std::string, std::vector<GameObject*>> tagged_;  // creation order, pruned with objects_
   std::vector<Behaviour*> components_;  // creation order; pruned at the end of the frame
   std::unordered_map<const TypeInfo*, std::vector<Behaviour*>> byType_;  // creation order, pruned with components_
-  // The components whose FixedUpdate, Update, LateUpdate may do something, in creation order.
+  // The started components whose FixedUpdate, Update, LateUpdate may do something, in creation order.
   std::vector<Behaviour*> fixedUpdaters_, updaters_, lateUpdaters_;
   std::vector<Behaviour*> startQueue_;
   std::vector<Behaviour*> routineOwners_;
@@ -143,6 +143,7 @@ class Engine {
   std::unique_ptr<SceneManager> scenes_;
   double physicsAccumulator_ = 0;
   unsigned nextObjectId_ = 1;
+  std::uint64_t nextComponentOrder_ = 0;
   bool quitRequested_ = false;
   bool needsPrune_ = false;
   bool needsStepPrune_ = false;
