@@ -1,4 +1,4 @@
-// The two terrain samples, played as CI plays them: a bulldozer ramming a wall, and a bucket
+// The two terrain samples, played as CI plays them: a bulldozer ramming a wall, and an excavator
 // digging a trench into the terrain.
 #include <gtest/gtest.h>
 
@@ -37,15 +37,31 @@ TEST(TerrainSamples, TheBulldozerRamsItsWayThroughTheWall) {
   }
 }
 
-TEST(TerrainSamples, TheBucketDigsATrenchOfDugEarth) {
+// The excavator's own arm, worked through its joystick axes, pulls the bucket through the yard.
+TEST(TerrainSamples, TheExcavatorDigsATrenchOfDugEarthWithItsArm) {
   RunResult r = RunSample("trench_dig");
   EXPECT_EQ(0, r.status);
   auto lines = JsonLines(r.out);
-  ASSERT_EQ(3u, lines.size()) << r.out;
-  EXPECT_NEAR(lines[0]["fields"]["surfaceHere"].get<double>(), 0, 0.01) << "untouched yard";
-  // Down to the bucket's edge, 1 m under the yard, at the end of the trench.
-  EXPECT_NEAR(lines[1]["fields"]["surfaceHere"].get<double>(), -1, 0.2);
-  EXPECT_EQ(129, lines[2]["fields"]["xRes"]);
+  ASSERT_EQ(4u, lines.size()) << r.out;
+  // Three points along the pull, one 3 m beside it, one beyond the bucket's reach.
+  const size_t kAlong = 3;
+  for (size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(lines[0]["fields"]["heights"][i].get<double>(), 0, 0.01) << "untouched yard";
+    EXPECT_NEAR(lines[0]["fields"]["dugEarth"][i].get<double>(), 0, 0.01);
+    const double h = lines[1]["fields"]["heights"][i], dug = lines[1]["fields"]["dugEarth"][i];
+    if (i < kAlong) {
+      EXPECT_LT(h, -0.3) << "the trench's floor";
+      EXPECT_GT(h, -1.2) << "no deeper than the bucket went";
+      EXPECT_GT(dug, 0.9) << "dug earth";
+    } else {
+      EXPECT_NEAR(h, 0, 0.01) << "the yard beside it";
+      EXPECT_NEAR(dug, 0, 0.01);
+    }
+    // Lifting, swinging and tipping out dig nothing more.
+    EXPECT_EQ(lines[3]["fields"]["heights"][i], lines[1]["fields"]["heights"][i]);
+  }
+  EXPECT_TRUE(lines[2]["fields"]["sandfill"]) << "the bucket came up full and pours";
 }
 
 }  // namespace
