@@ -3,6 +3,7 @@
 // save store ("AdConsent": 1 personalised, 2 not personalised). Until the player has answered,
 // ads are asked for as not personalised; an answer goes to the ad service at once, which loads
 // its ads again with it, and to every later run.
+#include "common/level_keys.h"
 #include "platform/behaviour.h"
 #include "platform/reflection.h"
 #include "platform/services/ad_network_adapter.h"
@@ -14,7 +15,7 @@ class Text;
 class AdConsent : public Behaviour {
  public:
   static void Describe(Reflection<AdConsent>& r);
-  static constexpr const char* kKey = "AdConsent";
+  static constexpr const char* kKey = keys::kAdConsent;
 
   // What the player answered in an earlier run, or NotAsked.
   static ConsentAnswer Stored();

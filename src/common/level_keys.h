@@ -14,6 +14,8 @@ inline constexpr const char* kGameCash = "GameCash";
 inline constexpr const char* kSoundOnOff = "SoundOnOff";
 inline constexpr const char* kMusicOnOff = "MusicOnOff";
 inline constexpr const char* kRateme = "Rateme";
+inline constexpr const char* kAdConsent = "AdConsent";                   // 0 not asked, 1 personalised, 2 not
+inline constexpr const char* kReviewAskedVersion = "ReviewAskedVersion";  // the version the review was asked in
 
 inline constexpr int kFirstLevel = 1;
 inline constexpr int kLastLevel = 20;

@@ -9,10 +9,6 @@ namespace gw {
 
 InAppReviewHandling* InAppReviewHandling::instance = nullptr;
 
-namespace {
-constexpr const char* kRateme = "Rateme";
-}
-
 void InAppReviewHandling::Describe(Reflection<InAppReviewHandling>& r) {
   r.method("INAPPReviewRequestFunc", &InAppReviewHandling::INAPPReviewRequestFunc)
       .method("RateUSINAPP", &InAppReviewHandling::RateUSINAPP);
@@ -40,7 +36,7 @@ bool InAppReviewHandling::Request() {
     return false;
   }
   int version = store->settings().versionCode;
-  if (running_ || Prefs::GetInt(kRateme) == 1 || Prefs::GetInt(kAskedVersionKey) == version) return false;
+  if (running_ || Prefs::GetInt(keys::kRateme) == 1 || Prefs::GetInt(kAskedVersionKey) == version) return false;
   running_ = true;
   answered_ = false;
   Prefs::SetInt(kAskedVersionKey, version);

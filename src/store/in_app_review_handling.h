@@ -3,6 +3,7 @@
 // the store's two asynchronous steps; the routine waits for each. One handler for the run: later
 // copies remove themselves. The prompt is asked for at most once per installed version, and not
 // at all once the player has rated from the game's own panel ("Rateme").
+#include "common/level_keys.h"
 #include "platform/behaviour.h"
 #include "platform/reflection.h"
 #include "platform/routine.h"
@@ -15,7 +16,7 @@ class InAppReviewHandling : public Behaviour {
   static void Describe(Reflection<InAppReviewHandling>& r);
   static InAppReviewHandling* instance;
   // The installed version the prompt was last asked for in.
-  static constexpr const char* kAskedVersionKey = "ReviewAskedVersion";
+  static constexpr const char* kAskedVersionKey = keys::kReviewAskedVersion;
 
   StoreServices* _reviewManager = nullptr;
   ReviewTicket _playReviewInfo;
