@@ -55,5 +55,30 @@ INSTANTIATE_TEST_SUITE_P(Levels, ShippedPlayScene,
                                          HintCase{10, true, true}, HintCase{14, false, false}, HintCase{17, true, false}),
                          [](const testing::TestParamInfo<HintCase>& info) { return "Level" + std::to_string(info.param.level); });
 
+// Level 9's relay: while the excavator is the machine, its tools are up without the ARM / DRIVE
+// switch, so it is driven only. Sampled through the autopilot's whole run.
+TEST(ShippedPlayScene, TheRelayExcavatorIsDrivenWithoutItsModeSwitch) {
+  auto dir = FreshDir("gw_relay_switch");
+  const auto script = dir / "relay.script";
+  {
+    std::ofstream out(script);
+    for (int tenth = 25; tenth <= 900; tenth += 25)
+      out << "at " << tenth / 10.0 << " dump object /Canvas/DrvCanvas/ExxcavatorAllTools\n"
+          << "dump object /Canvas/DrvCanvas/ExxcavatorAllTools/ModeSwitch\n";
+  }
+  RunResult r = RunGame("--headless --autopilot --level 9 --mode 0 --script " + script.string() + " --data-dir " +
+                        dir.string());
+  int excavatorSamples = 0;
+  const nlohmann::json* tools = nullptr;
+  for (const nlohmann::json& j : JsonLines(r.out)) {
+    if (j.value("name", "") == "ExxcavatorAllTools") tools = &j;
+    if (j.value("name", "") != "ModeSwitch" || !tools || !(*tools)["active"].get<bool>()) continue;
+    ++excavatorSamples;
+    EXPECT_EQ(false, j["active"]) << "the mode switch shows beside the relay excavator's tools";
+  }
+  EXPECT_GT(excavatorSamples, 0) << "the excavator never came: " << r.out;
+  EXPECT_EQ(0, r.status) << "the relay is won";
+}
+
 }  // namespace
 }  // namespace gw::test
