@@ -20,6 +20,13 @@ constexpr float kSidewaysWeight = 2.0f;
 
 Button* AsButton(const Ref<Behaviour>& r) { return dynamic_cast<Button*>(r.get()); }
 const UiNavigation* RoleOf(const Button* b) { return b->gameObject()->GetComponent<UiNavigation>(); }
+
+bool Under(const GameObject* go, const std::vector<Ref<GameObject>>& roots) {
+  for (const Transform* t = &go->transform(); t; t = t->parent())
+    for (const Ref<GameObject>& r : roots)
+      if (r.get() == t->gameObject()) return true;
+  return false;
+}
 }  // namespace
 
 void UiFocus::Describe(Reflection<UiFocus>& r) {
@@ -29,6 +36,7 @@ void UiFocus::Describe(Reflection<UiFocus>& r) {
       .field("rightButton", &UiFocus::rightButton)
       .field("submitButton", &UiFocus::submitButton)
       .field("cancelButton", &UiFocus::cancelButton)
+      .field("panels", &UiFocus::panels)
       .field("ringColor", &UiFocus::ringColor)
       .field("ringMargin", &UiFocus::ringMargin);
 }
@@ -41,6 +49,7 @@ std::vector<UiFocus::Candidate> UiFocus::Candidates() const {
   for (const UiNode& n : nodes) {
     auto* b = n.object->GetComponent<Button>();
     if (!b || !b->isActiveAndEnabled() || !b->interactable) continue;
+    if (!panels.empty() && !Under(n.object, panels)) continue;
     if (UiTree::TargetAt(nodes, n.layout.rect.center()) != b) continue;  // covered
     out.push_back({b, n.layout.rect, n.layout.scale});
   }

@@ -30,6 +30,9 @@ class UiFocus : public Behaviour, public UiGraphic {
   std::string rightButton = "UiRight";
   std::string submitButton = "UiSubmit";
   std::string cancelButton = "UiCancel";
+  // When set, only buttons under these objects take the focus: a play screen whose own buttons
+  // answer keys of their own lets the ring move only on its panels.
+  std::vector<Ref<GameObject>> panels;
   Color ringColor{1, 1, 1, 1};
   float ringMargin = 10; // layout units around the focused button
 
