@@ -2,6 +2,9 @@
 // counted once.
 #include "terrain/dwg_destroyer.h"
 
+#include <string>
+#include <vector>
+
 #include "wall_scene.h"
 
 namespace gw::test {
@@ -108,6 +111,41 @@ INSTANTIATE_TEST_SUITE_P(
                     // Outside the excavator the drive flag is always on: the bulldozer's blast still works.
                     SkipCase{"BulldozerLevel17", 17, false, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A blast that takes the foot out of a stack brings the rest down; they are down, not blasted.
+TEST_F(BlastTest, BricksStandingOnlyOnABlastedOneComeDown) {
+  SetLevel(10);
+  AddController();
+  DWGDestroyer* d = AddDestroyer(true);
+  d->radius = 0.1f;  // the foot brick alone
+  gm->InDriveMode = false;
+  GameObject* ground = Make("Ground");
+  ground->transform().SetPosition({0, -0.5f, 0});
+  ground->AddComponent<BoxCollider>()->size = {20, 1, 20};
+  GameObject* wall = Make("Wall");
+  std::vector<GameObject*> stack;
+  for (int row = 0; row < 3; ++row) {
+    GameObject* b = Make("Brick" + std::to_string(row), wall, false);
+    b->SetTag("Destructible");
+    b->transform().SetPosition({0, 0.15f + row * 0.3f, 0});
+    b->AddComponent<Rigidbody>()->isKinematic = true;
+    b->AddComponent<BoxCollider>()->size = {0.6f, 0.3f, 0.3f};
+    b->AddComponent<DWGColliderEnabler>();
+    b->SetActive(true);
+    stack.push_back(b);
+  }
+  w.Frames(1);
+  SetOff(d, {0, 0.15f, -0.2f});
+  EXPECT_FALSE(stack[0]->GetComponent<BoxCollider>()->enabled()) << "blasted";
+  for (GameObject* b : {stack[1], stack[2]}) {
+    EXPECT_EQ(b->tag(), "Untagged") << b->name;
+    EXPECT_FALSE(b->GetComponent<Rigidbody>()->isKinematic) << b->name << " falls";
+    EXPECT_TRUE(b->GetComponent<BoxCollider>()->enabled()) << b->name << " lands on things";
+  }
+  EXPECT_TRUE(gm->LevelDone) << "the last call saw no standing brick";
+  w.Seconds(3);
+  EXPECT_LT(stack[2]->transform().position().y, 0.7f) << "came down";
+}
 
 }  // namespace
 }  // namespace gw::test
