@@ -2,9 +2,35 @@
 
 #include "platform/render/procedural_texture.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace gw {
 
 namespace {
+// Each level is the one above averaged over 2 x 2 texels. Made here rather than with
+// glGenerateMipmap, which makes the software renderer build a blit program first: on the first
+// frame that took longer than everything else it draws.
+void UploadSmallerLevels(int w, int h, const uint8_t* rgba) {
+  std::vector<uint8_t> above(rgba, rgba + static_cast<size_t>(w) * h * 4), level;
+  for (int l = 1; w > 1 || h > 1; ++l) {
+    const int lw = std::max(1, w / 2), lh = std::max(1, h / 2);
+    level.assign(static_cast<size_t>(lw) * lh * 4, 0);
+    for (int y = 0; y < lh; ++y)
+      for (int x = 0; x < lw; ++x)
+        for (int c = 0; c < 4; ++c) {
+          const int x0 = 2 * x, x1 = std::min(2 * x + 1, w - 1), y0 = 2 * y, y1 = std::min(2 * y + 1, h - 1);
+          auto at = [&](int px, int py) { return above[(static_cast<size_t>(py) * w + px) * 4 + c]; };
+          level[(static_cast<size_t>(y) * lw + x) * 4 + c] =
+              static_cast<uint8_t>((at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1) + 2) / 4);
+        }
+    glTexImage2D(GL_TEXTURE_2D, l, GL_RGBA8, lw, lh, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    above.swap(level);
+    w = lw;
+    h = lh;
+  }
+}
+
 GLuint Upload(int w, int h, const uint8_t* rgba, bool tiled) {
   GLuint t = 0;
   glGenTextures(1, &t);
@@ -17,7 +43,7 @@ GLuint Upload(int w, int h, const uint8_t* rgba, bool tiled) {
   // Bilinear within the nearest mip level: trilinear costs the software renderer dearly, and on
   // these soft patterns the step between levels does not show.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, tiled ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  if (tiled) glGenerateMipmap(GL_TEXTURE_2D);
+  if (tiled) UploadSmallerLevels(w, h, rgba);
   return t;
 }
 }  // namespace

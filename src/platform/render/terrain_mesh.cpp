@@ -1,12 +1,26 @@
 #include "platform/render/terrain_mesh.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 namespace gw {
 
 namespace {
 constexpr int kChunkQuads = 32;
-constexpr int kFloatsPerVertex = 6;
+
+// A sample: its position, and its normal packed into 10-bit signed fractions (plenty for light).
+struct Vertex {
+  float x, y, z;
+  uint32_t normal;
+};
+static_assert(sizeof(Vertex) == 16);
+
+uint32_t PackNormal(const Vector3& n) {
+  auto part = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 511.0f)) & 0x3ffu; };
+  return part(n.x) | part(n.y) << 10 | part(n.z) << 20;
+}
 }  // namespace
 
 TerrainMesh::TerrainMesh(const std::shared_ptr<TerrainData>& data)
@@ -15,8 +29,6 @@ TerrainMesh::TerrainMesh(const std::shared_ptr<TerrainData>& data)
   listener_ = data->AddEditListener([this](const TerrainEdit& e) {
     (e.heights ? dirtyHeights_ : dirtyWeights_).Add(e);
   });
-  // Two copies of the grid: the surface, and the same points lowered for the skirts.
-  vertices_.resize(2 * static_cast<size_t>(n_) * n_ * kFloatsPerVertex);
   std::vector<unsigned> indices;
   const unsigned lowered = static_cast<unsigned>(n_ * n_);
   for (int cz = 0; cz < n_ - 1; cz += kChunkQuads)
@@ -51,25 +63,25 @@ TerrainMesh::TerrainMesh(const std::shared_ptr<TerrainData>& data)
       }
       chunks_.push_back(c);
     }
-  const Rect all{0, 0, n_ - 1, n_ - 1};
-  Build(s, all);
-  UpdateBounds(all);
-
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ebo_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
+  // Two copies of the grid: the surface, and the same points lowered for the skirts.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(2 * static_cast<size_t>(n_) * n_ * sizeof(Vertex)), nullptr,
                GL_DYNAMIC_DRAW);
+  const Rect all{0, 0, n_ - 1, n_ - 1};
+  Send(s, all);
+  UpdateBounds(s, all);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(unsigned)), indices.data(),
                GL_STATIC_DRAW);
-  const GLsizei stride = kFloatsPerVertex * sizeof(float);
+  const GLsizei stride = sizeof(Vertex);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+  glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
   glBindVertexArray(0);
 
   glGenTextures(1, &weights_);
@@ -90,34 +102,41 @@ TerrainMesh::~TerrainMesh() {
   glDeleteTextures(1, &weights_);
 }
 
-void TerrainMesh::Build(const TerrainData& s, const Rect& r) {
+void TerrainMesh::Send(const TerrainData& s, const Rect& r) {
   const float* h = s.heightData();
   const float dx = size_.x / static_cast<float>(n_ - 1), dz = size_.z / static_cast<float>(n_ - 1);
   auto at = [&](int x, int z) { return h[std::clamp(z, 0, n_ - 1) * n_ + std::clamp(x, 0, n_ - 1)] * size_.y; };
-  const size_t lowered = static_cast<size_t>(n_) * n_ * kFloatsPerVertex;
+  // The rectangle's rows, made here and sent; the buffer holds the only copy.
+  const size_t rowLength = static_cast<size_t>(r.x1 - r.x0 + 1);
+  std::vector<Vertex> rows(rowLength * static_cast<size_t>(r.z1 - r.z0 + 1));
   for (int z = r.z0; z <= r.z1; ++z)
     for (int x = r.x0; x <= r.x1; ++x) {
-      float* v = &vertices_[(static_cast<size_t>(z) * n_ + x) * kFloatsPerVertex];
       Vector3 normal = glm::normalize(Vector3((at(x - 1, z) - at(x + 1, z)) / (2 * dx), 1,
                                               (at(x, z - 1) - at(x, z + 1)) / (2 * dz)));
-      v[0] = static_cast<float>(x) * dx;
-      v[1] = at(x, z);
-      v[2] = static_cast<float>(z) * dz;
-      v[3] = normal.x;
-      v[4] = normal.y;
-      v[5] = normal.z;
-      std::copy(v, v + kFloatsPerVertex, v + lowered);
-      v[lowered + 1] -= skirt_;
+      rows[static_cast<size_t>(z - r.z0) * rowLength + static_cast<size_t>(x - r.x0)] = {
+          static_cast<float>(x) * dx, at(x, z), static_cast<float>(z) * dz, PackNormal(normal)};
     }
+  const size_t lowered = static_cast<size_t>(n_) * n_;
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  for (size_t copy : {size_t{0}, lowered}) {
+    if (copy == lowered)
+      for (Vertex& v : rows) v.y -= skirt_;
+    for (int z = r.z0; z <= r.z1; ++z) {
+      const size_t first = copy + static_cast<size_t>(z) * n_ + r.x0;
+      glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(Vertex)),
+                      static_cast<GLsizeiptr>(rowLength * sizeof(Vertex)), &rows[static_cast<size_t>(z - r.z0) * rowLength]);
+    }
+  }
 }
 
-void TerrainMesh::UpdateBounds(const Rect& r) {
+void TerrainMesh::UpdateBounds(const TerrainData& s, const Rect& r) {
+  const float* h = s.heightData();
   for (Chunk& c : chunks_) {
     if (c.z1 < r.z0 || c.z0 > r.z1 || c.x1 < r.x0 || c.x0 > r.x1) continue;
     float lo = 1e30f, hi = -1e30f;
     for (int z = c.z0; z <= c.z1; ++z)
       for (int x = c.x0; x <= c.x1; ++x) {
-        float y = vertices_[(static_cast<size_t>(z) * n_ + x) * kFloatsPerVertex + 1];
+        float y = h[static_cast<size_t>(z) * n_ + x] * size_.y;
         lo = std::min(lo, y);
         hi = std::max(hi, y);
       }
@@ -146,17 +165,8 @@ void TerrainMesh::Refresh(const TerrainData& s) {
     Rect r{std::max(0, dirtyHeights_.x0 - 1), std::max(0, dirtyHeights_.z0 - 1), std::min(n_ - 1, dirtyHeights_.x1 + 1),
            std::min(n_ - 1, dirtyHeights_.z1 + 1)};
     dirtyHeights_ = {};
-    Build(s, r);
-    UpdateBounds(r);
-    const size_t lowered = static_cast<size_t>(n_) * n_ * kFloatsPerVertex;
-    const size_t span = static_cast<size_t>(r.x1 - r.x0 + 1) * kFloatsPerVertex;
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    for (size_t copy : {size_t{0}, lowered})
-      for (int z = r.z0; z <= r.z1; ++z) {
-        const size_t first = copy + (static_cast<size_t>(z) * n_ + r.x0) * kFloatsPerVertex;
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(float)),
-                        static_cast<GLsizeiptr>(span * sizeof(float)), &vertices_[first]);
-      }
+    Send(s, r);
+    UpdateBounds(s, r);
   }
   if (!dirtyWeights_.empty()) {
     Rect r{std::max(0, dirtyWeights_.x0), std::max(0, dirtyWeights_.z0), std::min(s.alphamapWidth() - 1, dirtyWeights_.x1),

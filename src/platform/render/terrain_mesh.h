@@ -48,8 +48,9 @@ class TerrainMesh {
       else *this = {std::min(x0, r.x0), std::min(z0, r.z0), std::max(x1, r.x1), std::max(z1, r.z1)};
     }
   };
-  void Build(const TerrainData& d, const Rect& r);
-  void UpdateBounds(const Rect& r);
+  // Makes the vertices of r and sends them to the buffer, surface and skirt copy.
+  void Send(const TerrainData& d, const Rect& r);
+  void UpdateBounds(const TerrainData& d, const Rect& r);
   void UploadWeights(const TerrainData& d, const Rect& r);
 
   std::weak_ptr<TerrainData> data_;
@@ -59,7 +60,6 @@ class TerrainMesh {
   Vector3 size_{0};
   float skirt_ = 1;  // how far the skirts hang below the edges
   Rect dirtyHeights_, dirtyWeights_;
-  std::vector<float> vertices_;  // position and normal per sample, then the skirt copies
   std::vector<Chunk> chunks_;
 };
 
