@@ -29,35 +29,39 @@ TerrainMesh::TerrainMesh(const std::shared_ptr<TerrainData>& data)
   listener_ = data->AddEditListener([this](const TerrainEdit& e) {
     (e.heights ? dirtyHeights_ : dirtyWeights_).Add(e);
   });
-  std::vector<unsigned> indices;
-  const unsigned lowered = static_cast<unsigned>(n_ * n_);
+  // Each sample is followed by its lowered copy, so a chunk's indices, counted from its first
+  // sample, fit in 16 bits.
+  std::vector<uint16_t> indices;
+  const uint16_t lowered = 1;
   for (int cz = 0; cz < n_ - 1; cz += kChunkQuads)
     for (int cx = 0; cx < n_ - 1; cx += kChunkQuads) {
       Chunk c{{}, {}, cx, cz, std::min(cx + kChunkQuads, n_ - 1), std::min(cz + kChunkQuads, n_ - 1), {}, {}};
+      c.baseVertex = 2 * (cz * n_ + cx);
+      auto at = [&](int x, int z) { return static_cast<uint16_t>(2 * ((z - c.z0) * n_ + (x - c.x0))); };
       for (int lod = 0; lod < kLods; ++lod) {
         const int step = 1 << lod;
         c.first[lod] = static_cast<GLsizei>(indices.size());
         auto next = [step](int v, int end) { return std::min(v + step, end); };
         for (int z = c.z0; z < c.z1; z = next(z, c.z1))
           for (int x = c.x0; x < c.x1; x = next(x, c.x1)) {
-            unsigned a = z * n_ + x, b = z * n_ + next(x, c.x1), d = next(z, c.z1) * n_ + x,
-                     e = next(z, c.z1) * n_ + next(x, c.x1);
+            uint16_t a = at(x, z), b = at(next(x, c.x1), z), d = at(x, next(z, c.z1)), e = at(next(x, c.x1), next(z, c.z1));
             // Up-facing: cross(b − a, c − a) points along +y in this winding.
             indices.insert(indices.end(), {a, d, e, a, e, b});
           }
         // Skirts hang from the chunk's edges to hide the cracks next to a chunk of another
         // detail; drawn from both sides.
-        auto skirt = [&](unsigned p, unsigned q) {
-          indices.insert(indices.end(), {p, q, q + lowered, p, q + lowered, p + lowered});
-          indices.insert(indices.end(), {p, q + lowered, q, p, p + lowered, q + lowered});
+        auto skirt = [&](uint16_t p, uint16_t q) {
+          const uint16_t pl = p + lowered, ql = q + lowered;
+          indices.insert(indices.end(), {p, q, ql, p, ql, pl});
+          indices.insert(indices.end(), {p, ql, q, p, pl, ql});
         };
         for (int x = c.x0; x < c.x1; x = next(x, c.x1)) {
-          skirt(c.z0 * n_ + x, c.z0 * n_ + next(x, c.x1));
-          skirt(c.z1 * n_ + x, c.z1 * n_ + next(x, c.x1));
+          skirt(at(x, c.z0), at(next(x, c.x1), c.z0));
+          skirt(at(x, c.z1), at(next(x, c.x1), c.z1));
         }
         for (int z = c.z0; z < c.z1; z = next(z, c.z1)) {
-          skirt(z * n_ + c.x0, next(z, c.z1) * n_ + c.x0);
-          skirt(z * n_ + c.x1, next(z, c.z1) * n_ + c.x1);
+          skirt(at(c.x0, z), at(c.x0, next(z, c.z1)));
+          skirt(at(c.x1, z), at(c.x1, next(z, c.z1)));
         }
         c.count[lod] = static_cast<GLsizei>(indices.size()) - c.first[lod];
       }
@@ -68,14 +72,14 @@ TerrainMesh::TerrainMesh(const std::shared_ptr<TerrainData>& data)
   glGenBuffers(1, &ebo_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  // Two copies of the grid: the surface, and the same points lowered for the skirts.
+  // Two copies of the grid, pair by pair: the surface, and the same points lowered for the skirts.
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(2 * static_cast<size_t>(n_) * n_ * sizeof(Vertex)), nullptr,
                GL_DYNAMIC_DRAW);
   const Rect all{0, 0, n_ - 1, n_ - 1};
   Send(s, all);
   UpdateBounds(s, all);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(unsigned)), indices.data(),
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)), indices.data(),
                GL_STATIC_DRAW);
   const GLsizei stride = sizeof(Vertex);
   glEnableVertexAttribArray(0);
@@ -106,27 +110,28 @@ void TerrainMesh::Send(const TerrainData& s, const Rect& r) {
   const float* h = s.heightData();
   const float dx = size_.x / static_cast<float>(n_ - 1), dz = size_.z / static_cast<float>(n_ - 1);
   auto at = [&](int x, int z) { return h[std::clamp(z, 0, n_ - 1) * n_ + std::clamp(x, 0, n_ - 1)] * size_.y; };
-  // The rectangle's rows, made here and sent; the buffer holds the only copy.
+  // Row by row, made here and sent: the buffer holds the only copy.
   const size_t rowLength = static_cast<size_t>(r.x1 - r.x0 + 1);
-  std::vector<Vertex> rows(rowLength * static_cast<size_t>(r.z1 - r.z0 + 1));
-  for (int z = r.z0; z <= r.z1; ++z)
+  std::vector<Vertex> row(2 * rowLength);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  for (int z = r.z0; z <= r.z1; ++z) {
     for (int x = r.x0; x <= r.x1; ++x) {
       Vector3 normal = glm::normalize(Vector3((at(x - 1, z) - at(x + 1, z)) / (2 * dx), 1,
                                               (at(x, z - 1) - at(x, z + 1)) / (2 * dz)));
-      rows[static_cast<size_t>(z - r.z0) * rowLength + static_cast<size_t>(x - r.x0)] = {
-          static_cast<float>(x) * dx, at(x, z), static_cast<float>(z) * dz, PackNormal(normal)};
+      Vertex* pair = &row[2 * static_cast<size_t>(x - r.x0)];
+      pair[0] = {static_cast<float>(x) * dx, at(x, z), static_cast<float>(z) * dz, PackNormal(normal)};
+      pair[1] = pair[0];
+      pair[1].y -= skirt_;
     }
-  const size_t lowered = static_cast<size_t>(n_) * n_;
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  for (size_t copy : {size_t{0}, lowered}) {
-    if (copy == lowered)
-      for (Vertex& v : rows) v.y -= skirt_;
-    for (int z = r.z0; z <= r.z1; ++z) {
-      const size_t first = copy + static_cast<size_t>(z) * n_ + r.x0;
-      glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(Vertex)),
-                      static_cast<GLsizeiptr>(rowLength * sizeof(Vertex)), &rows[static_cast<size_t>(z - r.z0) * rowLength]);
-    }
+    const size_t first = 2 * (static_cast<size_t>(z) * n_ + r.x0);
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(Vertex)),
+                    static_cast<GLsizeiptr>(row.size() * sizeof(Vertex)), row.data());
   }
+}
+
+void TerrainMesh::DrawChunk(const Chunk& c, int lod) const {
+  glDrawElementsBaseVertex(GL_TRIANGLES, c.count[lod], GL_UNSIGNED_SHORT,
+                           reinterpret_cast<void*>(static_cast<size_t>(c.first[lod]) * sizeof(uint16_t)), c.baseVertex);
 }
 
 void TerrainMesh::UpdateBounds(const TerrainData& s, const Rect& r) {

@@ -30,8 +30,11 @@ class TerrainMesh {
     GLsizei first[kLods], count[kLods];  // in the index buffer
     int x0, z0, x1, z1;                  // sample range
     Vector3 lo, hi;                      // bounds, relative to the terrain's corner
+    GLint baseVertex = 0;                // the chunk's indices count from here
   };
   const std::vector<Chunk>& chunks() const { return chunks_; }
+  // With the mesh bound.
+  void DrawChunk(const Chunk& c, int lod) const;
   void Bind() const { glBindVertexArray(vao_); }
   GLuint weights() const { return weights_; }
   Vector3 size() const { return size_; }

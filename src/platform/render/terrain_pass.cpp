@@ -123,8 +123,7 @@ void TerrainPass::Draw(const View& view, const FrameLights& lights, GpuCache& ca
       float distance = glm::distance(view.position, glm::clamp(view.position, corner + c.lo, corner + c.hi));
       int lod = 0;
       while (lod + 1 < TerrainMesh::kLods && distance > fullDetail * static_cast<float>(1 << lod)) ++lod;
-      glDrawElements(GL_TRIANGLES, c.count[lod], GL_UNSIGNED_INT,
-                     reinterpret_cast<void*>(static_cast<size_t>(c.first[lod]) * sizeof(unsigned)));
+      mesh.DrawChunk(c, lod);
     }
   }
   glBindVertexArray(0);
