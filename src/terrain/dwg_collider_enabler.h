@@ -2,7 +2,7 @@
 // Sits on a brick or a bush. Depending on the level, the lowered bulldozer blade (layer 8) cuts
 // it away, or a machine part on layer 9 blasts it off, outward from where that part touched.
 // A knocked piece loses its tag and its collider at once, so it counts only once, and is gone
-// a second later.
+// a second later; bricks that rested on it alone come down (wall_support.h).
 #include "platform/behaviour.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ref.h"
