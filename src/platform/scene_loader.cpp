@@ -369,7 +369,7 @@ bool SceneLoader::ReadJsonFile(const std::filesystem::path& file, json* out, std
   std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   try {
     *out = json::parse(text, nullptr, true, /*ignore_comments=*/true);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // bad syntax, or a number too large for a double
     if (error) *error = file.string() + ": not valid JSON: " + e.what();
     return false;
   }

@@ -18,6 +18,7 @@ TEST(Settings, AGroupFileIsTakenWholeOrRefusedNamingFileAndEntry) {
       {R"({"privacyPage": "https://example.com", "video": 7})", "video: expected a text, got 7"},
       {R"(["https://example.com"])", "expected an object of texts"},
       {R"({"privacyPage": )", "not valid JSON"},
+      {R"({"privacyPage": -888e888})", "not valid JSON"},  // past the range of a double
   };
   TempDir dir;
   for (const Case& c : cases) {
