@@ -108,9 +108,11 @@ int RunApp(const AppOptions& o) {
     }
     engine.Step(dt);
     // How long a player waits for the first picture: the start-up figure to watch.
-    if (Time::frameCount == 1 && !o.headless)
+    if (Time::frameCount == 1 && !o.headless) {
       log::Info("first frame shown {:.0f} ms after start",
                 std::chrono::duration<double, std::milli>(Clock::now() - started).count());
+      subsystems.AfterFirstFrame();
+    }
   }
   int status = subsystems.Finish();
   if (autopilot) {

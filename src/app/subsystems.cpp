@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/audio/audio_subsystem.h"
+#include "platform/audio/device_audio.h"
 #include "platform/frame_pacer.h"
 #include "platform/input/desktop_input.h"
 #include "platform/log.h"
@@ -46,7 +46,10 @@ Subsystems::Subsystems(Engine& engine, const AppOptions& options) : options_(opt
     DesktopInput* input = engine.AddSubsystem(std::make_unique<DesktopInput>(ControlsMap::LoadInstalled()));
     window_->AddEventListener([input](const SDL_Event& e) { input->HandleEvent(e); });
     window_->AddEventListener([ui](const SDL_Event& e) { ui->HandleEvent(e); });
-    engine.AddSubsystem(AudioSubsystem::Device());
+    // Found as the audio subsystem; opened once the first frame is shown.
+    auto audio = std::make_unique<DeviceAudio>();
+    audioToOpen_ = audio.get();
+    engine.AddSubsystem(std::unique_ptr<AudioSubsystem>(std::move(audio)));
     UrlOpener::SetLaunching(true);
   } else {
     engine.AddSubsystem(AudioSubsystem::Silent());
@@ -54,6 +57,11 @@ Subsystems::Subsystems(Engine& engine, const AppOptions& options) : options_(opt
   // Last, so it waits after the frame is shown.
   if (window_ && !window_->window().vsync() && !options.noFrameLimit)
     engine.AddSubsystem(std::make_unique<FramePacer>(window_->window().refreshRate()));
+}
+
+void Subsystems::AfterFirstFrame() {
+  if (audioToOpen_) audioToOpen_->Open();
+  audioToOpen_ = nullptr;
 }
 
 int Subsystems::Finish() {

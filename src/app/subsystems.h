@@ -6,6 +6,7 @@
 
 namespace gw {
 
+class DeviceAudio;
 class Renderer;
 class WindowSubsystem;
 
@@ -13,6 +14,8 @@ class Subsystems {
  public:
   Subsystems(Engine& engine, const AppOptions& options);
   bool ok() const { return ok_; }
+  // Opens the sound device, which the first frame need not wait for.
+  void AfterFirstFrame();
   // Takes the requested screenshot; returns the exit status the run ends with.
   int Finish();
 
@@ -20,6 +23,7 @@ class Subsystems {
   const AppOptions& options_;
   WindowSubsystem* window_ = nullptr;
   Renderer* renderer_ = nullptr;
+  DeviceAudio* audioToOpen_ = nullptr;
   bool ok_ = true;
 };
 

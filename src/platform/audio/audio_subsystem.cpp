@@ -68,6 +68,11 @@ void AudioSubsystem::EndFrame() {
   }
 }
 
+void AudioSubsystem::StartSoundingVoices() {
+  for (const Voice& v : voices_)
+    if (AudioSource* s = v.source.get(); s && s->isPlaying()) StartVoice(v, s->effectiveVolume(), s->pitch);
+}
+
 std::vector<AudioSubsystem::Sounding> AudioSubsystem::sounding() const {
   std::vector<Sounding> out;
   for (const Voice& v : voices_) {

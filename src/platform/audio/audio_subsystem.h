@@ -63,6 +63,8 @@ class AudioSubsystem : public Subsystem {
     bool loop = false;
   };
   AudioSubsystem() = default;
+  // Gives the device every voice that is sounding now (a device opened late).
+  void StartSoundingVoices();
 
   // Device hooks; the silent backend needs none of them.
   virtual void StartVoice(const Voice&, float /*volume*/, float /*pitch*/) {}

@@ -23,34 +23,42 @@ int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX
 }  // namespace
 
 std::unique_ptr<AudioSubsystem> AudioSubsystem::Device() {
-  try {
-    return std::make_unique<DeviceAudio>();
-  } catch (const std::runtime_error& e) {
-    log::Warn("no audio device ({}); the game runs silent", e.what());
-    return Silent();
-  }
+  auto device = std::make_unique<DeviceAudio>();
+  if (!device->Open()) return Silent();
+  return device;
 }
 
-DeviceAudio::DeviceAudio() : mix_(MixerLibrary::Get()) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
-  // No format changes allowed: SDL converts for the device, so every chunk and the loop
-  // renderer can assume 44.1 kHz 16-bit stereo.
-  if (mix_.OpenAudioDevice(AudioClip::kFrequency, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-    std::string why = Mix_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    throw std::runtime_error(why);
+bool DeviceAudio::Open() {
+  if (mix_) return true;
+  try {
+    const MixerLibrary& mix = MixerLibrary::Get();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
+    // No format changes allowed: SDL converts for the device, so every chunk and the loop
+    // renderer can assume 44.1 kHz 16-bit stereo.
+    if (mix.OpenAudioDevice(AudioClip::kFrequency, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+      std::string why = Mix_GetError();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      throw std::runtime_error(why);
+    }
+    mix.AllocateChannels(0);  // channels are handed out per source as sources first play
+    mix_ = &mix;
+  } catch (const std::runtime_error& e) {
+    log::Warn("no audio device ({}); the game runs silent", e.what());
+    return false;
   }
-  mix_.AllocateChannels(0);  // channels are handed out per source as sources first play
   // Sounds are made on workers as scenes name them, so no frame waits for a synthesis.
   AudioClip::SetMakeAhead(true);
+  StartSoundingVoices();
+  return true;
 }
 
 DeviceAudio::~DeviceAudio() {
+  if (!mix_) return;
   AudioClip::SetMakeAhead(false);
-  mix_.HaltChannel(-1);
+  mix_->HaltChannel(-1);
   renderers_.clear();
-  for (auto& [clip, c] : chunks_) mix_.FreeChunk(c.chunk);
-  mix_.CloseAudio();
+  for (auto& [clip, c] : chunks_) mix_->FreeChunk(c.chunk);
+  mix_->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -62,7 +70,7 @@ int DeviceAudio::ChannelOf(const AudioSource* source) const {
 int DeviceAudio::TakeChannel(const AudioSource* source) {
   if (int ch = ChannelOf(source); ch >= 0) return ch;
   if (freeChannels_.empty()) {
-    int grown = mix_.AllocateChannels(channelCount_ + kChannelsPerGrowth);
+    int grown = mix_->AllocateChannels(channelCount_ + kChannelsPerGrowth);
     for (int ch = grown - 1; ch >= channelCount_; --ch) freeChannels_.push_back(ch);
     channelCount_ = grown;
   }
@@ -82,12 +90,13 @@ Mix_Chunk* DeviceAudio::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
     c.stereo.reserve(clip->samples().size() * 2);
     for (int16_t s : clip->samples()) c.stereo.insert(c.stereo.end(), {s, s});
   }
-  c.chunk = mix_.QuickLoad_RAW(reinterpret_cast<Uint8*>(c.stereo.data()),
+  c.chunk = mix_->QuickLoad_RAW(reinterpret_cast<Uint8*>(c.stereo.data()),
                               static_cast<Uint32>(c.stereo.size() * sizeof(int16_t)));
   return chunks_.emplace(clip.get(), std::move(c)).first->second.chunk;
 }
 
 void DeviceAudio::StartVoice(const Voice& v, float volume, float pitch) {
+  if (!mix_) return;  // not open (yet)
   int ch = TakeChannel(v.key);
   Halt(ch);
   if (!v.clip->ready()) {
@@ -100,8 +109,8 @@ void DeviceAudio::StartVoice(const Voice& v, float volume, float pitch) {
 }
 
 void DeviceAudio::Begin(const Voice& v, int ch, float volume, float pitch) {
-  mix_.Volume(ch, MixerVolume(volume));
-  if (mix_.PlayChannel(ch, ChunkFor(v.clip), v.loop ? -1 : 0) < 0) {
+  mix_->Volume(ch, MixerVolume(volume));
+  if (mix_->PlayChannel(ch, ChunkFor(v.clip), v.loop ? -1 : 0) < 0) {
     log::Warn("{}: cannot play {}: {}", v.path, v.clip->name, Mix_GetError());
     return;
   }
@@ -109,24 +118,26 @@ void DeviceAudio::Begin(const Voice& v, int ch, float volume, float pitch) {
     // The chunk keeps the channel busy; the renderer writes what is heard, at the source's pitch.
     auto r = std::make_unique<LoopRenderer>(v.clip);
     r->SetPitch(pitch);
-    mix_.RegisterEffect(ch, LoopEffect, nullptr, r.get());
+    mix_->RegisterEffect(ch, LoopEffect, nullptr, r.get());
     renderers_[ch] = std::move(r);
   }
 }
 
 void DeviceAudio::Halt(int channel) {
   // Halting waits for the mixer thread, so the renderer is no longer in use when it goes.
-  mix_.HaltChannel(channel);
-  mix_.UnregisterAllEffects(channel);
+  mix_->HaltChannel(channel);
+  mix_->UnregisterAllEffects(channel);
   renderers_.erase(channel);
 }
 
 void DeviceAudio::StopVoice(const Voice& v) {
+  if (!mix_) return;  // not open (yet)
   waiting_.erase(v.key);
   if (int ch = ChannelOf(v.key); ch >= 0) Halt(ch);
 }
 
 void DeviceAudio::SyncVoice(const Voice& v, float volume, float pitch) {
+  if (!mix_) return;  // not open (yet)
   int ch = ChannelOf(v.key);
   if (ch < 0) return;
   if (waiting_.contains(v.key)) {
@@ -135,11 +146,12 @@ void DeviceAudio::SyncVoice(const Voice& v, float volume, float pitch) {
     Begin(v, ch, volume, pitch);
     return;
   }
-  mix_.Volume(ch, MixerVolume(volume));
+  mix_->Volume(ch, MixerVolume(volume));
   if (auto it = renderers_.find(ch); it != renderers_.end()) it->second->SetPitch(pitch);
 }
 
 void DeviceAudio::ReleaseSource(const AudioSource* source) {
+  if (!mix_) return;  // not open (yet)
   waiting_.erase(source);
   int ch = ChannelOf(source);
   if (ch < 0) return;

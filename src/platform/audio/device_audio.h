@@ -18,10 +18,13 @@ struct MixerLibrary;
 
 class DeviceAudio : public AudioSubsystem {
  public:
-  // Opens the default device at 44.1 kHz, 16-bit stereo; throws std::runtime_error when it
-  // cannot, or when SDL_mixer cannot be loaded.
-  DeviceAudio();
+  // Silent (keeping the books) until it opens.
+  DeviceAudio() = default;
   ~DeviceAudio() override;
+
+  // Opens the default device at 44.1 kHz, 16-bit stereo and starts what is sounding already.
+  // When it cannot, or SDL_mixer cannot be loaded, it logs a warning and stays silent: false.
+  bool Open();
 
   // The mixer channel given to a source, or -1 before its first Play.
   int ChannelOf(const AudioSource* source) const;
@@ -43,7 +46,7 @@ class DeviceAudio : public AudioSubsystem {
   void Begin(const Voice& v, int channel, float volume, float pitch);
   void Halt(int channel);
 
-  const MixerLibrary& mix_;
+  const MixerLibrary* mix_ = nullptr;  // set once open
   std::unordered_map<const AudioClip*, Chunk> chunks_;
   std::unordered_map<const AudioSource*, int> channels_;
   std::vector<int> freeChannels_;

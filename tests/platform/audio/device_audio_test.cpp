@@ -15,9 +15,15 @@ namespace {
 
 struct DeviceWorld : TestWorld {
   DeviceAudio* device = nullptr;
-  DeviceWorld() {
+  // Opened at once, as Device() does, or left for the test to open.
+  explicit DeviceWorld(bool openNow = true) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    device = dynamic_cast<DeviceAudio*>(engine.AddSubsystem(AudioSubsystem::Device()));
+    if (openNow) device = dynamic_cast<DeviceAudio*>(engine.AddSubsystem(AudioSubsystem::Device()));
+    else {
+      auto unopened = std::make_unique<DeviceAudio>();
+      device = unopened.get();
+      engine.AddSubsystem(std::unique_ptr<AudioSubsystem>(std::move(unopened)));
+    }
   }
   ~DeviceWorld() { unsetenv("SDL_AUDIODRIVER"); }
   AudioSource* Source(const std::string& name, const std::string& clip, bool loop) {
@@ -80,6 +86,23 @@ TEST(DeviceAudio, ASoundPlayedWhileItIsStillBeingMadeStartsWhenReady) {
   EXPECT_EQ(1, Mix_Playing(channel));
   music->Stop();
   EXPECT_EQ(0, Mix_Playing(channel));
+}
+
+TEST(DeviceAudio, WhatSoundsBeforeTheDeviceOpensIsHeardOnceItOpens) {
+  DeviceWorld w(false);
+  AudioSource* music = w.Source("Music", "music_menu", true);
+  AudioSource* click = w.Source("Click", "click", false);
+  music->Play();
+  click->Play();
+  click->Stop();
+  w.Frames(1);
+  EXPECT_EQ(-1, w.device->ChannelOf(music)) << "no channel before the device opens";
+  EXPECT_EQ(1u, w.device->sounding().size());
+  if (!w.device->Open()) GTEST_SKIP() << "no SDL dummy audio driver";
+  const int channel = w.device->ChannelOf(music);
+  ASSERT_GE(channel, 0);
+  EXPECT_EQ(1, Mix_Playing(channel));
+  EXPECT_EQ(-1, w.device->ChannelOf(click)) << "a stopped sound is not started";
 }
 
 }  // namespace
