@@ -60,8 +60,20 @@ void SiteGround::Start() {
       log::Error("SiteGround: {} names layer {} of a terrain with {}", patch->gameObject()->path(), patch->layer, layers);
       continue;
     }
-    for (int z = 0; z < weights.height; ++z)
-      for (int x = 0; x < weights.width; ++x) {
+    // Only the texels within the patch's reach from its centre: beyond it the cover is nothing.
+    const Vector3 centre = patch->transform()->position() - corner;
+    const float reach = glm::length(patch->size * 0.5f);
+    // Texel i's centre lies at (i + 0.5) * extent / cells.
+    auto span = [reach](float c, float extent, int cells, int& lo, int& hi) {
+      const float perMetre = static_cast<float>(cells) / extent;
+      lo = std::max(0, static_cast<int>(std::floor((c - reach) * perMetre - 0.5f)));
+      hi = std::min(cells - 1, static_cast<int>(std::ceil((c + reach) * perMetre - 0.5f)));
+    };
+    int x0, x1, z0, z1;
+    span(centre.x, size.x, a, x0, x1);
+    span(centre.z, size.z, weights.height, z0, z1);
+    for (int z = z0; z <= z1; ++z)
+      for (int x = x0; x <= x1; ++x) {
         const Vector3 at = corner + Vector3((x + 0.5f) * size.x / a, 0, (z + 0.5f) * size.z / weights.height);
         const float w = patch->Cover(at);
         if (w <= 0) continue;
