@@ -19,7 +19,6 @@ bool VideoUnlocked(int levelIndex, int mode);
 bool LevelOpen(int levelIndex, int mode);
 // The snow mode opens after the plain mode's level 6 is unlocked (level 5 won) or by a video.
 bool SnowModeOpen();
-// Adds to "GameCash", stopping at the largest storable amount instead of wrapping round.
 // A link from data/settings/links.json by its entry name; "" when the entry is empty.
 std::string Link(const std::string& entry);
 
