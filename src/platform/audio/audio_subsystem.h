@@ -52,7 +52,7 @@ class AudioSubsystem : public Subsystem {
   // Oldest first; only the latest kLogLimit records are kept.
   const std::deque<Record>& log() const { return log_; }
   void ClearLog() { log_.clear(); }
-  static constexpr size_t kLogLimit = 4096;
+  static constexpr size_t kLogLimit = 512;
 
  protected:
   struct Voice {
