@@ -124,33 +124,47 @@ void ApplyOverrides(GameObject* root, const json& overrides, LoadContext& ctx) {
   }
 }
 
+// Counts builds (scenes, and prefab templates made outside one): within a build each file is
+// looked up once, as a scene of thousands of placements would otherwise ask the file system
+// four times for each.
+unsigned gBuild = 0;
+
 // A site places the same prefab many times: each file is read once while it stays unchanged.
 const json& PrefabDocument(const std::filesystem::path& file, LoadContext& ctx) {
   struct Read {
     std::filesystem::file_time_type written;
     std::uintmax_t size = 0;
     json doc;
+    unsigned checkedIn = 0;  // the build that last compared it with the file
   };
   static std::map<std::filesystem::path, Read> read;
+  auto it = read.find(file);
+  if (it != read.end() && it->second.checkedIn == gBuild) return it->second.doc;
   std::error_code ec;
   auto written = std::filesystem::last_write_time(file, ec);
   auto size = std::filesystem::file_size(file, ec);
-  if (auto it = read.find(file); !ec && it != read.end() && it->second.written == written && it->second.size == size)
+  if (!ec && it != read.end() && it->second.written == written && it->second.size == size) {
+    it->second.checkedIn = gBuild;
     return it->second.doc;
+  }
   json doc;
   std::string err;
   if (!SceneLoader::ReadJsonFile(file, &doc, &err)) ctx.Fail(err);
   Read& entry = read[file];
-  entry = {written, size, std::move(doc)};
+  entry = {written, size, std::move(doc), ec ? 0u : gBuild};
   return entry.doc;
 }
 
 // Machines and props live in prefabs/, the content of each level in levels/.
 std::filesystem::path PrefabFile(const std::string& name) {
+  static std::map<std::string, std::pair<unsigned, std::filesystem::path>> found;  // name -> (build, file)
+  auto& [build, path] = found[name];
+  if (build == gBuild && !path.empty()) return path;
   std::filesystem::path file = SceneLoader::DataDir() / "prefabs" / (name + ".json");
-  if (std::filesystem::exists(file)) return file;
   std::filesystem::path level = SceneLoader::DataDir() / "levels" / (name + ".json");
-  return std::filesystem::exists(level) ? level : file;
+  path = std::filesystem::exists(file) || !std::filesystem::exists(level) ? file : level;
+  build = gBuild;
+  return path;
 }
 
 // "part" takes one child of the prefab's root instead of the whole prefab: a level file keeps
@@ -377,6 +391,7 @@ bool SceneLoader::ReadJsonFile(const std::filesystem::path& file, json* out, std
 }
 
 GameObject* SceneLoader::PrefabTemplate(const std::string& name, std::string* error) {
+  if (!gBuildingTemplates) ++gBuild;
   auto& cache = TemplateCache();
   if (auto it = cache.find(name); it != cache.end())
     if (auto live = it->second.lock(); live && !live->destroyed()) return live.get();
@@ -398,6 +413,7 @@ GameObject* SceneLoader::PrefabTemplate(const std::string& name, std::string* er
 }
 
 GameObject* SceneLoader::BuildInactive(const json& doc, const std::string& label, std::string* error) {
+  ++gBuild;
   Engine& engine = Engine::Get();
   GameObject* holder = engine.CreateObject(kLoadingHolder);
   holder->SetActive(false);

@@ -160,6 +160,27 @@ TEST_F(PrefabFiles, InstancesTakeOverridesAndKeepTheirOwnInnerReferences) {
   EXPECT_TRUE(spawned->activeInHierarchy());
 }
 
+TEST_F(PrefabFiles, AChangedPrefabFileIsReadAgainByTheNextLoad) {
+  TestWorld w;
+  auto write = [&](int count) {
+    std::ofstream(dir_ / "prefabs" / "sign.json")
+        << R"({"object": {"name": "Sign", "components": [{"type": "LifecycleProbe", "count": )" << count << "}]}}";
+  };
+  auto counts = [] {
+    std::vector<int> out;
+    for (Behaviour* b : Engine::Get().FindComponents("LifecycleProbe")) out.push_back(static_cast<LifecycleProbe*>(b)->count);
+    return out;
+  };
+  const char* scene = R"({"objects": [{"prefab": "sign", "name": "A"}, {"prefab": "sign", "name": "B"}]})";
+  write(3);
+  ASSERT_EQ("", w.Load(scene));
+  EXPECT_EQ((std::vector<int>{3, 3}), counts());
+  write(1234);  // another size, whatever the clock's grain
+  Engine::Get().DestroyAll();
+  ASSERT_EQ("", w.Load(scene));
+  EXPECT_EQ((std::vector<int>{1234, 1234}), counts());
+}
+
 TEST_F(PrefabFiles, LevelFilesAreFoundAndAPartOfOneStandsAlone) {
   TestWorld w;
   ASSERT_EQ("", w.Load(R"({"objects": [
