@@ -21,6 +21,12 @@ struct TestWorld {
     if (!SceneLoader::Load(json::parse(text), label, &error)) return error.empty() ? "refused" : error;
     return "";
   }
+  // The shipped play scene, built but left asleep; nullptr and the message in *error when refused.
+  GameObject* BuildPlayScene(std::string* error) {
+    json play;
+    if (!SceneLoader::ReadJsonFile(SceneLoader::DataDir() / "scenes" / "gameplay.json", &play, error)) return nullptr;
+    return SceneLoader::BuildInactive(play, "gameplay", error);
+  }
   void Frames(int n) { engine.StepFrames(n); }
   void Seconds(double s) { engine.StepSeconds(s); }
 };

@@ -35,10 +35,8 @@ ScreenRect Around(const GameObject* go) {
 
 TEST(HudLayout, MessagesAndHudBoxesNeverCoverEachOther) {
   TestWorld w;
-  json play;
   std::string error;
-  ASSERT_TRUE(SceneLoader::ReadJsonFile(SceneLoader::DataDir() / "scenes" / "gameplay.json", &play, &error)) << error;
-  GameObject* holder = SceneLoader::BuildInactive(play, "gameplay", &error);
+  GameObject* holder = w.BuildPlayScene(&error);
   ASSERT_NE(nullptr, holder) << error;
   Transform* canvas = holder->transform().Find("Canvas");
   ASSERT_NE(nullptr, canvas);

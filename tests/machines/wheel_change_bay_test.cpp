@@ -25,10 +25,8 @@ Transform* Tagged(Transform& root, const std::string& tag) {
 
 TEST(WheelChangeBay, TheWorkerBringsTheWheelToTheMissingWheelsAxleInTime) {
   TestWorld w;
-  json play;
   std::string error;
-  ASSERT_TRUE(SceneLoader::ReadJsonFile(SceneLoader::DataDir() / "scenes" / "gameplay.json", &play, &error)) << error;
-  GameObject* holder = SceneLoader::BuildInactive(play, "gameplay", &error);
+  GameObject* holder = w.BuildPlayScene(&error);
   ASSERT_NE(nullptr, holder) << error;
   Transform* bay = holder->transform().Find("Levels/Level2/Bay");
   ASSERT_NE(nullptr, bay);

@@ -39,10 +39,8 @@ Transform* GoalOf(Transform& cutScene) {
 
 TEST(OpeningShotFraming, EveryLevelsShotFramesItsMachineAndItsGoalThroughout) {
   TestWorld w;
-  json play;
   std::string error;
-  ASSERT_TRUE(SceneLoader::ReadJsonFile(SceneLoader::DataDir() / "scenes" / "gameplay.json", &play, &error)) << error;
-  GameObject* holder = SceneLoader::BuildInactive(play, "gameplay", &error);
+  GameObject* holder = w.BuildPlayScene(&error);
   ASSERT_NE(nullptr, holder) << error;
   Transform* rig = holder->transform().Find("CutScenes");
   ASSERT_NE(nullptr, rig);
