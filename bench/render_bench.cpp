@@ -4,12 +4,11 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include "drawn_frames.h"
 #include "../tests/platform/render/sample_scene.h"
 #include "platform/gfx/overlay.h"
 #include "platform/render/renderer.h"
@@ -64,19 +63,7 @@ void BM_LevelSizedFrame(benchmark::State& state) {
   engine.StepFrames(120);  // shaders compiled, snow at its full density
   glFinish();
 
-  std::vector<double> ms;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    engine.Step(1.0f / 60);
-    glFinish();
-    std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    state.SetIterationTime(took.count());
-    ms.push_back(took.count() * 1000);
-  }
-  std::sort(ms.begin(), ms.end());
-  state.counters["median_ms"] = ms[ms.size() / 2];
-  state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-  state.counters["frames"] = static_cast<double>(renderer->framesDrawn());
+  bench::TimeDrawnFrames(state, engine, *renderer);
   gfx::Overlay::RemovePainter(hud);
 }
 

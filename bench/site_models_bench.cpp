@@ -6,17 +6,15 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
-#include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include <unistd.h>
 
 #include "common/level_keys.h"
+#include "drawn_frames.h"
 #include "platform/physics/physics_world.h"
 #include "platform/prefs.h"
 #include "platform/render/mesh_renderer.h"
@@ -91,19 +89,7 @@ void BM_SiteModelsFrame(benchmark::State& state) {
   engine.StepFrames(60);  // shaders compiled, machines settled on their wheels
   glFinish();
 
-  std::vector<double> ms;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    engine.Step(1.0f / 60);
-    glFinish();
-    std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    state.SetIterationTime(took.count());
-    ms.push_back(took.count() * 1000);
-  }
-  std::sort(ms.begin(), ms.end());
-  state.counters["median_ms"] = ms[ms.size() / 2];
-  state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-  state.counters["frames"] = static_cast<double>(renderer->framesDrawn());
+  bench::TimeDrawnFrames(state, engine, *renderer);
   state.counters["meshes"] = static_cast<double>(MeshRenderer::All().size());
   engine.DestroyAll();
 }
