@@ -43,7 +43,7 @@ OTHER_FOLDERS = [
     ("data", "scenes, levels (one file each), prefabs, materials, settings (links, controls)"),
     ("tools", "set-up, test and play scripts; the data formatter (format_data.py); the layering table (layers.py)"),
     ("tests", "mirrors src/; tests/scenarios holds headless playthroughs"),
-    ("bench", "Google Benchmark programs"),
+    ("bench", "Google Benchmark programs; first_frame.sh times start to the first menu frame in a window"),
 ]
 
 WIDTH = 100
