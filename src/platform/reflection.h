@@ -54,8 +54,10 @@ class LoadContext {
   // Loads (once) and returns the hidden template object of a prefab.
   std::function<GameObject*(const std::string& prefab)> prefabTemplate;
   // Builds only what is drawn: meshes keep their renderers; behaviours, bodies, colliders,
-  // sounds, cameras and tags are left out (a copy of a site or a machine as scenery).
+  // sounds, cameras and tags are left out (a copy of a site or a machine as scenery), except the
+  // component types listed in drawOnlyKeeps (those that only decide how the copy looks).
   bool drawOnly = false;
+  std::vector<std::string> drawOnlyKeeps;
 
   [[noreturn]] void Fail(const std::string& message) const;
   // Runs once every object of the file exists; keeps the current position for messages.

@@ -1,5 +1,6 @@
 #include "platform/scene_loader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -82,7 +83,9 @@ void AddComponents(GameObject* go, const json& list, LoadContext& ctx) {
     if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
       ctx.Fail("each component needs a \"type\", got " + cj.dump());
     std::string typeName = cj["type"].get<std::string>();
-    if (ctx.drawOnly && typeName != "MeshRenderer") continue;
+    if (ctx.drawOnly && typeName != "MeshRenderer" &&
+        std::find(ctx.drawOnlyKeeps.begin(), ctx.drawOnlyKeeps.end(), typeName) == ctx.drawOnlyKeeps.end())
+      continue;
     const TypeInfo* type = TypeRegistry::Find(typeName);
     if (!type) ctx.Fail("unknown component type '" + typeName + "'");
     if (!type->create) ctx.Fail("component type '" + typeName + "' cannot be created from a file");
@@ -199,9 +202,20 @@ GameObject* BuildPrefabInstance(const json& node, Transform* parent, LoadContext
   pc.objectPath.clear();
   pc.fileRoot = nullptr;  // set to the prefab's root once it exists
   if (node.contains("drawOnly")) {
+    // true, or the list of component types the copy keeps besides its meshes
+    const json& d = node["drawOnly"];
     pc.field = "drawOnly";
-    if (!node["drawOnly"].is_boolean()) pc.Fail("\"drawOnly\" is true or false");
-    pc.drawOnly = pc.drawOnly || node["drawOnly"].get<bool>();
+    if (d.is_array()) {
+      for (const json& type : d) {
+        if (!type.is_string()) pc.Fail("\"drawOnly\" lists component type names");
+        pc.drawOnlyKeeps.push_back(type.get<std::string>());
+      }
+      pc.drawOnly = true;
+    } else if (d.is_boolean()) {
+      pc.drawOnly = pc.drawOnly || d.get<bool>();
+    } else {
+      pc.Fail("\"drawOnly\" is true, false or a list of the component types it keeps");
+    }
   }
   GameObject* go = BuildNode(PrefabObject(doc, node, pc), parent, pc);
   // The instance's own values win over the prefab's.
@@ -209,6 +223,7 @@ GameObject* BuildPrefabInstance(const json& node, Transform* parent, LoadContext
   here.self = go;
   here.objectPath = Join(ctx.objectPath, go->name);
   here.drawOnly = pc.drawOnly;
+  here.drawOnlyKeeps = pc.drawOnlyKeeps;
   ReadObjectProps(go, node, here);
   if (node.contains("components")) AddComponents(go, node["components"], here);
   if (node.contains("overrides")) ApplyOverrides(go, node["overrides"], here);

@@ -233,6 +233,18 @@ TEST_F(PrefabFiles, ADrawOnlyCopyKeepsItsMeshesAndNothingThatActsOrIsLookedFor) 
   EXPECT_NE(std::string::npos, error.find("drawOnly")) << error;
 }
 
+TEST_F(PrefabFiles, ADrawOnlyCopyKeepsTheComponentTypesItLists) {
+  TestWorld w;
+  ASSERT_EQ("", w.Load(R"({"objects": [{"prefab": "truck", "name": "Scenery", "drawOnly": ["LifecycleProbe"]}]})"));
+  GameObject* scenery = GameObject::Find("/Scenery");
+  ASSERT_NE(nullptr, scenery);
+  EXPECT_NE(nullptr, scenery->GetComponent<LifecycleProbe>());
+  EXPECT_EQ(nullptr, scenery->GetComponent<Rigidbody>());
+  EXPECT_NE(nullptr, GameObject::Find("/Scenery/Cab")->GetComponent<MeshRenderer>());
+  std::string error = w.Load(R"({"objects": [{"prefab": "truck", "drawOnly": [3]}]})");
+  EXPECT_NE(std::string::npos, error.find("drawOnly")) << error;
+}
+
 TEST_F(PrefabFiles, AFaultInAPrefabNamesThePrefabFile) {
   TestWorld w;
   std::string error = w.Load(R"({"objects": [{"name": "Site", "prefab": "broken"}]})");
