@@ -44,6 +44,9 @@ OTHER_FOLDERS = [
     ("tools", "set-up, test and play scripts; the data formatter (format_data.py); the layering table (layers.py)"),
     ("tests", "mirrors src/; tests/scenarios holds headless playthroughs"),
     ("bench", "Google Benchmark programs; first_frame.sh times start to the first menu frame in a window"),
+    ("fuzz", "libFuzzer targets for the loaders and the script parser (run by tools/fuzz.sh)"),
+    ("packaging", "desktop entry and AppStream metadata for installs (the icon is drawn by tools/make_icon.cpp)"),
+    ("docs", "screenshots of the game, before and after, with how each was taken"),
 ]
 
 WIDTH = 100
