@@ -1,17 +1,33 @@
 #pragma once
-// Times drawn frames one by one (each waits for the GPU) and reports their median and 99th
-// percentile, next to the benchmark's own mean.
+// Drawn-frame benches: an offscreen window with its renderer, and frames timed one by one (each
+// waits for the GPU) with their median and 99th percentile next to the benchmark's own mean.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/engine.h"
 #include "platform/render/renderer.h"
+#include "platform/render/window_subsystem.h"
 
 namespace gw::bench {
+
+// nullptr, with the benchmark skipped, where no offscreen window can be made.
+inline Renderer* AddOffscreenRenderer(benchmark::State& state, Engine& engine) {
+  try {
+    WindowOptions options;
+    options.offscreen = true;
+    auto* windows = engine.AddSubsystem(std::make_unique<WindowSubsystem>(options));
+    return engine.AddSubsystem(std::make_unique<Renderer>(windows->window()));
+  } catch (const std::runtime_error& e) {
+    state.SkipWithError(e.what());
+    return nullptr;
+  }
+}
 
 inline void TimeDrawnFrames(benchmark::State& state, Engine& engine, const Renderer& renderer) {
   std::vector<double> ms;

@@ -4,15 +4,12 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
-#include <memory>
-#include <stdexcept>
 #include <vector>
 
 #include "drawn_frames.h"
 #include "../tests/platform/render/sample_scene.h"
 #include "platform/gfx/overlay.h"
 #include "platform/render/renderer.h"
-#include "platform/render/window_subsystem.h"
 
 namespace {
 
@@ -42,16 +39,8 @@ int AddHudPainter() {
 
 void BM_LevelSizedFrame(benchmark::State& state) {
   Engine engine;
-  Renderer* renderer = nullptr;
-  try {
-    WindowOptions options;
-    options.offscreen = true;
-    auto* windows = engine.AddSubsystem(std::make_unique<WindowSubsystem>(options));
-    renderer = engine.AddSubsystem(std::make_unique<Renderer>(windows->window()));
-  } catch (const std::runtime_error& e) {
-    state.SkipWithError(e.what());
-    return;
-  }
+  Renderer* renderer = bench::AddOffscreenRenderer(state, engine);
+  if (!renderer) return;
   test::SampleSceneOptions o;
   o.look = test::Look::Snow;
   o.terrainResolution = 257;

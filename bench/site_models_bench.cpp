@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include <unistd.h>
@@ -19,7 +18,6 @@
 #include "platform/prefs.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/renderer.h"
-#include "platform/render/window_subsystem.h"
 #include "platform/scene_loader.h"
 
 namespace {
@@ -70,17 +68,9 @@ void BM_SiteModelsFrame(benchmark::State& state) {
   } store;
   Prefs::SetInt(keys::kModeNo, 1);  // the snow look: snow lies on the models
   Engine engine;
-  Renderer* renderer = nullptr;
-  try {
-    engine.AddSubsystem(std::make_unique<PhysicsWorld>());
-    WindowOptions options;
-    options.offscreen = true;
-    auto* windows = engine.AddSubsystem(std::make_unique<WindowSubsystem>(options));
-    renderer = engine.AddSubsystem(std::make_unique<Renderer>(windows->window()));
-  } catch (const std::runtime_error& e) {
-    state.SkipWithError(e.what());
-    return;
-  }
+  engine.AddSubsystem(std::make_unique<PhysicsWorld>());
+  Renderer* renderer = bench::AddOffscreenRenderer(state, engine);
+  if (!renderer) return;
   std::string error;
   if (!SceneLoader::Load(SiteScene(), "site_models", &error)) {
     state.SkipWithError(error.c_str());

@@ -2,46 +2,21 @@
 // (5, 16) and walls (17, 20) then parking, stones (8) and road blockers (11) into the zone.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
-#include "app/run_binary.h"
+#include "level_run.h"
 
 namespace gw::test {
 namespace {
-
-using nlohmann::json;
 
 struct LevelCase {
   int level;
   int mode;
 };
 
-class BulldozerLevel : public ::testing::TestWithParam<LevelCase> {
- protected:
-  // The autopilot's report and the store at the end of the run.
-  void Play(const LevelCase& c, json* report, json* prefs) {
-    auto dir = FreshDir("gw_dozer_" + std::to_string(c.level) + "_" + std::to_string(c.mode));
-    RunResult r = RunGame("--headless --autopilot --print-prefs --level " + std::to_string(c.level) + " --mode " +
-                          std::to_string(c.mode) + " --data-dir " + dir.string());
-    for (const json& j : JsonLines(r.out)) {
-      if (j.contains("won")) *report = j;
-      else if (j.contains("PlayLevelNumber")) *prefs = j;
-    }
-    ASSERT_TRUE(report->is_object()) << r.out;
-    ASSERT_TRUE(prefs->is_object()) << r.out;
-    EXPECT_EQ(0, r.status) << report->dump();
-  }
-};
+class BulldozerLevel : public ::testing::TestWithParam<LevelCase> {};
 
 TEST_P(BulldozerLevel, AutopilotWinsAndTheWinIsPaid) {
   const LevelCase& c = GetParam();
-  json report, prefs;
-  Play(c, &report, &prefs);
-  EXPECT_EQ(true, report["won"]) << report.dump();
-  EXPECT_EQ(c.level, report["level"]);
-  EXPECT_EQ(500, prefs.value("GameCash", 0));
-  EXPECT_EQ(1, prefs.value("UnLockLevel" + std::to_string(c.mode), 0)) << "a first win opens the next level";
-  EXPECT_EQ(0, prefs.value("UnLockLevel" + std::to_string(1 - c.mode), 0));
+  ExpectFirstWinPaid(PlayLevel(c.level, c.mode), c.level, c.mode);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, BulldozerLevel,
@@ -56,12 +31,14 @@ class FinalLevel : public BulldozerLevel {};
 
 // The last level shows the final panel instead of the pay, and there is no level after it.
 TEST_P(FinalLevel, AutopilotWinsLevel20WithTheFinalPanel) {
-  json report, prefs;
-  Play(GetParam(), &report, &prefs);
-  EXPECT_EQ(true, report["won"]) << report.dump();
-  EXPECT_EQ(0, prefs.value("GameCash", 0));
-  EXPECT_EQ(0, prefs.value("UnLockLevel" + std::to_string(GetParam().mode), 0));
-  EXPECT_EQ(20, prefs.value("PlayLevelNumber", 0));
+  LevelRun run = PlayLevel(GetParam().level, GetParam().mode);
+  ASSERT_TRUE(run.report.is_object()) << run.out;
+  ASSERT_TRUE(run.prefs.is_object()) << run.out;
+  EXPECT_EQ(0, run.status) << run.report.dump();
+  EXPECT_EQ(true, run.report["won"]) << run.report.dump();
+  EXPECT_EQ(0, run.prefs.value("GameCash", 0));
+  EXPECT_EQ(0, run.prefs.value("UnLockLevel" + std::to_string(GetParam().mode), 0));
+  EXPECT_EQ(20, run.prefs.value("PlayLevelNumber", 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, FinalLevel, ::testing::Values(LevelCase{20, 0}, LevelCase{20, 1}),

@@ -98,6 +98,15 @@ class PlayScene : public testing::Test {
     return sounds;
   }
 
+  // The objects of level 2's wheel change: the worker and his tyre, the pushing worker, the
+  // tyre-change camera and the camera place for the push.
+  void AddWheelBay() {
+    setup->workerTire = Make("WorkerTire", nullptr, false);
+    setup->pushingWheelMan = Make("PushingWheelMan", nullptr, false);
+    setup->tireChangeCam = Make("TireChangeCam", nullptr, false);
+    setup->camPosForPushing = Make("CamPosForPushing");
+  }
+
   // The level content of every level: machine templates (tagged "Player", kept in a switched-off
   // holder), start points and object groups of the 20 levels, four spawn points and the hints.
   LevelMangere* AddLevelSetup() {

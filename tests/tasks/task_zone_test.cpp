@@ -16,10 +16,7 @@ class TaskZoneTest : public PlayScene {
     AddController();
     AddSounds();
     AddLevelSetup();
-    setup->workerTire = Make("WorkerTire", nullptr, false);
-    setup->pushingWheelMan = Make("PushingWheelMan", nullptr, false);
-    setup->tireChangeCam = Make("TireChangeCam", nullptr, false);
-    setup->camPosForPushing = Make("CamPosForPushing");
+    AddWheelBay();
     setup->camPosForPushing->transform().localPosition = Vector3(4, 5, 6);
 
     black = Make("Black");

@@ -18,10 +18,7 @@ class ZoneArrival : public PlayScene {
     AddController();
     AddSounds();
     AddLevelSetup();
-    setup->workerTire = Make("WorkerTire", nullptr, false);
-    setup->pushingWheelMan = Make("PushingWheelMan", nullptr, false);
-    setup->tireChangeCam = Make("TireChangeCam", nullptr, false);
-    setup->camPosForPushing = Make("CamPosForPushing");
+    AddWheelBay();
     setup->resetPosVehicle = Make("BayPlace");
     setup->resetPosVehicle->transform().localPosition = Vector3(-30, 0.3, 80);
     setup->finishCutSceneObj = Make("Film", nullptr, false);
