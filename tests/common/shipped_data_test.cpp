@@ -10,8 +10,11 @@
 #include <sstream>
 #include <string>
 
+#include "common/level_keys.h"
+#include "common/level_rules.h"
 #include "common/tags.h"
 #include "platform/scene_loader.h"
+#include "platform/settings.h"
 #include "test_world.h"
 
 namespace gw::test {
@@ -165,6 +168,21 @@ TEST(ShippedLevels, EachHasItsOwnGroundAndProps) {
     EXPECT_TRUE(newProps) << "the props of " << p->second;
   }
   EXPECT_EQ(20u, grounds.size());
+}
+
+// The job line of a delivery level names the cargo its truck carries on the bed.
+TEST(ShippedObjectives, EachDeliveryLevelsJobNamesItsCargo) {
+  for (int level = keys::kFirstLevel; level <= keys::kLastLevel; ++level) {
+    const LevelRules& rules = RulesOf(level);
+    const char* cargo = rules.cargo == Cargo::RoadBlockers ? "road blockers"
+                        : rules.cargo == Cargo::WoodDrums  ? "wooden drums"
+                        : rules.cargo == Cargo::Bricks     ? "bricks"
+                        : rules.loadingArea == LoadingArea::Barrels ? "barrels"
+                                                                    : nullptr;
+    if (!cargo) continue;
+    const std::string job = Settings::Get("objectives", "level" + std::to_string(level));
+    EXPECT_NE(std::string::npos, job.find(cargo)) << "level " << level << ": \"" << job << "\" should name " << cargo;
+  }
 }
 
 }  // namespace
