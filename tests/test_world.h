@@ -1,16 +1,25 @@
 #pragma once
 // A small world for tests: an engine with fixed 1/60 s frames and helpers to build scenes from
 // JSON text and to step time.
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "common/level_keys.h"
 #include "platform/engine.h"
+#include "platform/prefs.h"
 #include "platform/scene_loader.h"
+#include "platform/temp_dir.h"
 
 namespace gw::test {
 
 struct TestWorld {
   Engine engine;
+  std::unique_ptr<TempDir> store;
+
+  ~TestWorld() {
+    if (store) Prefs::Close();
+  }
 
   GameObject* Create(const std::string& name, GameObject* parent = nullptr) {
     return engine.CreateObject(name, parent ? &parent->transform() : nullptr);
@@ -21,8 +30,14 @@ struct TestWorld {
     if (!SceneLoader::Load(json::parse(text), label, &error)) return error.empty() ? "refused" : error;
     return "";
   }
-  // The shipped play scene, built but left asleep; nullptr and the message in *error when refused.
-  GameObject* BuildPlayScene(std::string* error) {
+  // The shipped play scene as it is built for `level` (a store of the world's own holds the
+  // level), left asleep; nullptr and the message in *error when refused.
+  GameObject* BuildPlayScene(int level, std::string* error) {
+    if (!store) {
+      store = std::make_unique<TempDir>();
+      Prefs::Open(store->path() / "prefs.sqlite");
+    }
+    Prefs::SetInt(keys::kPlayLevelNumber, level);
     json play;
     if (!SceneLoader::ReadJsonFile(SceneLoader::DataDir() / "scenes" / "gameplay.json", &play, error)) return nullptr;
     return SceneLoader::BuildInactive(play, "gameplay", error);

@@ -9,7 +9,8 @@
 namespace gw {
 
 void CheckNumber(const json& j, LoadContext& ctx);
-// A path from a file, resolved once every object exists; "" or null is no object.
+// A path from a file, resolved once every object exists; "" or null is no object. A path into
+// a part of the scene the load left out gives null; any other path that finds nothing refuses.
 GameObject* ResolveReference(const json& j, LoadContext& ctx, std::string* componentType);
 json DumpObjectRef(const GameObject* go);
 Vector3 ReadVector(const json& j, LoadContext& ctx, int minSize, int maxSize, float fill);
@@ -112,8 +113,10 @@ struct Codec<Ref<C>, std::enable_if_t<std::is_base_of_v<Behaviour, C>>> {
     ctx.Defer([&v, j](LoadContext& c) {
       std::string typeName;
       GameObject* go = ResolveReference(j, c, &typeName);
+      if (!go) return;  // it lies in a part of the scene this load left out
       Behaviour* found = FindComponentByName(go, typeName, typeid(C),
                                              [](Behaviour* b) { return dynamic_cast<C*>(b) != nullptr; });
+      if (!found && c.leftOut->count(go)) return;  // left out with its components
       if (!found) c.Fail("no component " + (typeName.empty() ? DemangledTypeName(typeid(C)) : typeName) + " at " + j.dump());
       v = static_cast<C*>(found);
     });

@@ -117,6 +117,18 @@ GameObject* LoadContext::ResolveObject(const std::string& path) const {
   return t ? t->gameObject() : nullptr;
 }
 
+bool LoadContext::LeadsIntoLeftOut(const std::string& path) const {
+  if (leftOut->empty()) return false;
+  // The nearest object on the path that exists decides.
+  for (std::string p = path; p.size() > 1;) {
+    auto slash = p.rfind('/');
+    if (slash == std::string::npos || slash == 0) return false;
+    p.resize(slash);
+    if (GameObject* go = ResolveObject(p)) return leftOut->count(go) > 0;
+  }
+  return false;
+}
+
 // ---- codec helpers
 
 void CheckNumber(const json& j, LoadContext& ctx) {
@@ -168,6 +180,7 @@ GameObject* ResolveReference(const json& j, LoadContext& ctx, std::string* compo
     go = ctx.prefabTemplate(path.substr(7));
   } else {
     go = ctx.ResolveObject(path);
+    if (!go && ctx.LeadsIntoLeftOut(path)) return nullptr;
   }
   if (!go) ctx.Fail("no object at " + j.dump());
   return go;
@@ -209,7 +222,10 @@ void Codec<Ref<Transform>>::Read(Ref<Transform>& v, const json& j, LoadContext& 
   v = nullptr;
   if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) return;
   if (!j.is_string()) ctx.Fail("expected a path, got " + j.dump());
-  ctx.Defer([&v, j](LoadContext& c) { v = &ResolveReference(j, c, nullptr)->transform(); });
+  ctx.Defer([&v, j](LoadContext& c) {
+    GameObject* go = ResolveReference(j, c, nullptr);
+    v = go ? &go->transform() : nullptr;
+  });
 }
 
 json Codec<Ref<Transform>>::Write(const Ref<Transform>& v) { return DumpObjectRef(v ? v->gameObject() : nullptr); }
@@ -240,8 +256,10 @@ void ReadBinding(Binding& b, const json& j, LoadContext& ctx) {
   b.text = call;
   ctx.Defer([&b, path, type, typeName, call](LoadContext& c) {
     GameObject* go = c.ResolveObject(path);
+    if (!go && c.LeadsIntoLeftOut(path)) return;
     if (!go) c.Fail("no object at \"" + path + "\" for call \"" + call + "\"");
     Behaviour* target = go->GetComponent(*type);
+    if (!target && c.leftOut->count(go)) return;
     if (!target) c.Fail("no component " + typeName + " at \"" + path + "\"");
     b.target = target;
   });

@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/math.h"
@@ -58,12 +59,18 @@ class LoadContext {
   // component types listed in drawOnlyKeeps (those that only decide how the copy looks).
   bool drawOnly = false;
   std::vector<std::string> drawOnlyKeeps;
+  // Objects whose contents this load left out ("onlyWhen" did not hold): a reference into one
+  // of them reads as empty instead of refusing the file.
+  std::shared_ptr<std::unordered_set<const GameObject*>> leftOut =
+      std::make_shared<std::unordered_set<const GameObject*>>();
 
   [[noreturn]] void Fail(const std::string& message) const;
   // Runs once every object of the file exists; keeps the current position for messages.
   void Defer(std::function<void(LoadContext&)> step);
   void RunDeferred();
   GameObject* ResolveObject(const std::string& path) const;
+  // Whether `path`, which found nothing, leads into an object this load left out.
+  bool LeadsIntoLeftOut(const std::string& path) const;
 
   // Shared by the contexts of one load (nested prefabs defer into the same list).
   using Deferred = std::vector<std::pair<LoadContext, std::function<void(LoadContext&)>>>;

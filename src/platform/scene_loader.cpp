@@ -7,6 +7,7 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/paths.h"
+#include "platform/prefs.h"
 
 namespace gw {
 
@@ -327,7 +328,7 @@ GameObject* BuildRepeat(const json& node, Transform* parent, LoadContext& ctx) {
   if (node.contains("tag")) ReadObjectProps(holder, json{{"tag", node["tag"]}}, here);
   ReadTransform(holder, node, here);
   json item = node;
-  for (const char* k : {"repeat", "position", "rotation", "scale", "name", "children"}) item.erase(k);
+  for (const char* k : {"repeat", "position", "rotation", "scale", "name", "children", "onlyWhen"}) item.erase(k);
   for (size_t n = 0; n < places.size(); ++n) {
     json one = item;
     one["position"] = {places[n].x, places[n].y, places[n].z};
@@ -337,9 +338,46 @@ GameObject* BuildRepeat(const json& node, Transform* parent, LoadContext& ctx) {
   return holder;
 }
 
+// "onlyWhen": {"Key": 3, ...} builds an object's contents only while every saved key holds its
+// value; otherwise the object stands empty and inactive in its place, so lists of its siblings
+// keep their order.
+bool BuildsHere(const json& node, const LoadContext& ctx) {
+  if (!node.contains("onlyWhen")) return true;
+  LoadContext here = ctx;
+  here.objectPath = Join(ctx.objectPath, node.value("name", node.value("prefab", std::string())));
+  here.field = "onlyWhen";
+  const json& when = node["onlyWhen"];
+  if (!when.is_object() || when.empty()) here.Fail("expected an object of saved keys and the whole numbers they hold");
+  bool holds = true;
+  for (auto& [key, value] : when.items()) {
+    if (!value.is_number_integer()) here.Fail("expected an object of saved keys and the whole numbers they hold");
+    holds = holds && Prefs::GetInt(key) == value.get<int>();
+  }
+  return holds;
+}
+
+GameObject* BuildLeftOut(const json& node, Transform* parent, LoadContext& ctx) {
+  std::string name = node.value("name", std::string());
+  if (name.empty() && node.contains("prefab")) {
+    if (!node["prefab"].is_string()) ctx.Fail("\"prefab\" names a prefab file");
+    std::filesystem::path file = PrefabFile(node["prefab"].get<std::string>());
+    LoadContext pc = ctx;
+    pc.file = file.string();
+    pc.objectPath.clear();
+    const json& doc = PrefabDocument(file, pc);
+    if (!doc.contains("object")) pc.Fail("a prefab file holds one \"object\"");
+    name = PrefabObject(doc, node, pc).value("name", std::string());
+  }
+  GameObject* go = Engine::Get().CreateObject(name.empty() ? "GameObject" : name, parent);
+  go->SetActive(false);
+  ctx.leftOut->insert(go);
+  return go;
+}
+
 GameObject* BuildNode(const json& node, Transform* parent, LoadContext& ctx) {
   if (!node.is_object()) ctx.Fail("expected an object, got " + node.dump().substr(0, 80));
   if (node.contains("name") && !node["name"].is_string()) ctx.Fail("\"name\" is a text");
+  if (!BuildsHere(node, ctx)) return BuildLeftOut(node, parent, ctx);
   if (node.contains("repeat")) return BuildRepeat(node, parent, ctx);
   if (node.contains("prefab")) {
     if (!node["prefab"].is_string()) ctx.Fail("\"prefab\" names a prefab file");
@@ -354,7 +392,8 @@ GameObject* BuildNode(const json& node, Transform* parent, LoadContext& ctx) {
   if (!here.fileRoot) here.fileRoot = go;
   static const std::map<std::string, bool> known = {{"name", true}, {"tag", true}, {"layer", true},
                                                    {"active", true}, {"position", true}, {"rotation", true},
-                                                   {"scale", true}, {"components", true}, {"children", true}};
+                                                   {"scale", true}, {"components", true}, {"children", true},
+                                                   {"onlyWhen", true}};
   for (auto& [key, v] : node.items())
     if (!known.count(key)) here.Fail("unknown entry '" + key + "'");
   ReadObjectProps(go, node, here);

@@ -11,10 +11,12 @@
 //                { "name": "Wall", "prefab": "brick", "repeat": { "count": [10, 4, 1], "spacing": [0.5, 0.25, 0.25] } },
 //                { "name": "Cones", "prefab": "cone", "repeat": { "along": [[0, 0, 0], [0, 0, 25]], "at": [0.33, 0.66], "sides": [6, -6] } },
 //                { "name": "Trees", "prefab": "tree", "repeat": { "circle": [0, 0, 60], "radius": [84, 100], "count": 14, "from": 17 } },
-//                { "name": "Start1", "prefab": "level01", "part": "Start" } ] }
+//                { "name": "Start1", "prefab": "level01", "part": "Start" },
+//                { "prefab": "level03", "onlyWhen": {"PlayLevelNumber": 3} } ] }
 //
 // A prefab is looked for in prefabs/, then in levels/. "part" builds only the named child of the
-// prefab's root.
+// prefab's root. "onlyWhen" builds an object's contents only while each saved key holds its
+// value; otherwise it stands empty and inactive, and references into it read as empty.
 //
 // References: "/A/B" from the scene root, "B/C" from the root of the file (a prefab's own root),
 // "^" the root of the file, "." the object itself, "./C" below it, "path:Type" a component, "prefab:name" a prefab template.

@@ -36,7 +36,7 @@ ScreenRect Around(const GameObject* go) {
 TEST(HudLayout, MessagesAndHudBoxesNeverCoverEachOther) {
   TestWorld w;
   std::string error;
-  GameObject* holder = w.BuildPlayScene(&error);
+  GameObject* holder = w.BuildPlayScene(1, &error);
   ASSERT_NE(nullptr, holder) << error;
   Transform* canvas = holder->transform().Find("Canvas");
   ASSERT_NE(nullptr, canvas);

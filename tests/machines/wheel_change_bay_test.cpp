@@ -26,7 +26,7 @@ Transform* Tagged(Transform& root, const std::string& tag) {
 TEST(WheelChangeBay, TheWorkerBringsTheWheelToTheMissingWheelsAxleInTime) {
   TestWorld w;
   std::string error;
-  GameObject* holder = w.BuildPlayScene(&error);
+  GameObject* holder = w.BuildPlayScene(2, &error);
   ASSERT_NE(nullptr, holder) << error;
   Transform* bay = holder->transform().Find("Levels/Level2/Bay");
   ASSERT_NE(nullptr, bay);

@@ -6,9 +6,11 @@
 #include "platform/audio/audio_source.h"
 #include "platform/lifecycle_probe.h"
 #include "platform/physics/box_collider.h"
+#include "platform/prefs.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/temp_dir.h"
 
 namespace gw::test {
 namespace {
@@ -105,6 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"RepeatStaggerNotANumber",
                     R"({"objects": [{"name": "Site", "children": [{"name": "Row", "repeat": {"count": [2, 2, 1], "stagger": "half"}}]}]})",
                     {"/Site/Row", "stagger"}},
+        RefusalCase{"OnlyWhenNotAWholeNumber",
+                    R"({"objects": [{"name": "Site", "children": [{"name": "Yard", "onlyWhen": {"PlayLevelNumber": "three"}}]}]})",
+                    {"/Site/Yard", "onlyWhen"}},
         RefusalCase{"NotAScene", R"({"things": []})", {"levels.json", "objects"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -200,6 +205,42 @@ TEST_F(PrefabFiles, LevelFilesAreFoundAndAPartOfOneStandsAlone) {
   std::string error = w.Load(R"({"objects": [{"prefab": "level07", "part": "Exit"}]})");
   EXPECT_NE(std::string::npos, error.find("level07.json")) << error;
   EXPECT_NE(std::string::npos, error.find("'Exit'")) << error;
+}
+
+// A scene lists every level but builds only the one played; the others stand empty in its list.
+TEST_F(PrefabFiles, OnlyWhenBuildsAnObjectOnlyWhileTheSavedKeyHoldsItsValue) {
+  TempDir store;
+  Prefs::Open(store.path() / "prefs.sqlite");
+  const std::string scene = R"({"objects": [
+    {"name": "Levels", "children": [{"prefab": "level07", "onlyWhen": {"Level": 7}}, {"name": "Level8", "onlyWhen": {"Level": 8}}]},
+    {"name": "Keeper", "components": [{"type": "LifecycleProbe", "other": "/Levels/Level7/Start", "anchor": "/Levels/Level7/Zone",
+                                       "partner": "/Levels/Level7:LifecycleProbe", "group": ["/Levels/Level7/Start", "/Keeper"],
+                                       "onPoke": {"call": "/Levels/Level7:LifecycleProbe.PokeWith"}}]}]})";
+  for (int played : {7, 3}) {
+    SCOPED_TRACE("level " + std::to_string(played));
+    TestWorld w;
+    Prefs::SetInt("Level", played);
+    ASSERT_EQ("", w.Load(scene));
+    GameObject* level = GameObject::Find("/Levels/Level7");
+    ASSERT_NE(nullptr, level);
+    EXPECT_EQ(played == 7 ? 2 : 0, level->transform().childCount());
+    EXPECT_EQ(played == 7, level->GetComponent<LifecycleProbe>() != nullptr);
+    ASSERT_EQ(2, GameObject::Find("/Levels")->transform().childCount()) << "the list keeps its order";
+    EXPECT_EQ("Level8", GameObject::Find("/Levels")->transform().GetChild(1)->gameObject()->name);
+    auto* keeper = GameObject::Find("/Keeper")->GetComponent<LifecycleProbe>();
+    EXPECT_EQ(played == 7, keeper->other.get() != nullptr);
+    EXPECT_EQ(played == 7, keeper->anchor.get() != nullptr);
+    EXPECT_EQ(played == 7, keeper->partner.get() != nullptr);
+    ASSERT_EQ(2u, keeper->group.size());
+    EXPECT_EQ(played == 7, keeper->group[0].get() != nullptr);
+    EXPECT_EQ(GameObject::Find("/Keeper"), keeper->group[1].get());
+  }
+  TestWorld w;
+  Prefs::SetInt("Level", 3);
+  std::string error = w.Load(R"({"objects": [{"name": "Levels", "children": [{"prefab": "level07", "onlyWhen": {"Level": 7}}]},
+    {"name": "Keeper", "components": [{"type": "LifecycleProbe", "other": "/Level7/Start"}]}]})");
+  EXPECT_NE(std::string::npos, error.find("/Level7/Start")) << "a path that leads nowhere still refuses: " << error;
+  Prefs::Close();
 }
 
 TEST_F(PrefabFiles, ADrawOnlyCopyKeepsItsMeshesAndNothingThatActsOrIsLookedFor) {

@@ -31,14 +31,21 @@ TEST_P(ShippedPlayScene, SetsEveryHintObjectAndShowsTheHintsOfItsLevel) {
   ASSERT_EQ(3u, lines.size()) << r.out;
   const nlohmann::json& fields = lines[0]["fields"];
 
-  for (const char* name : {"OilTask", "excavatorCtrlBtn", "wheelObj", "wheelObjPosRot"}) {
+  for (const char* name : {"OilTask", "excavatorCtrlBtn"}) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(fields[name].is_object()) << fields.dump();
     EXPECT_FALSE(fields[name].value("path", "").empty());
   }
   EXPECT_EQ("/Canvas/OilTask", fields["OilTask"]["path"]);
-  EXPECT_TRUE(fields["wheelObj"]["path"].get<std::string>().starts_with(fields["pushingWheelMan"]["path"].get<std::string>()))
-      << "the wheel is the one the pushing worker brings";
+  // The tyre-change bay is built only where its level is played.
+  for (const char* name : {"wheelObj", "wheelObjPosRot", "pushingWheelMan"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(c.level == 2, fields[name].is_object()) << fields.dump();
+  }
+  if (c.level == 2) {
+    EXPECT_TRUE(fields["wheelObj"]["path"].get<std::string>().starts_with(fields["pushingWheelMan"]["path"].get<std::string>()))
+        << "the wheel is the one the pushing worker brings";
+  }
   std::set<std::string> pictures;
   for (const char* name : {"Bricks", "TyarChange", "PickingObject"}) {
     ASSERT_TRUE(fields[name].is_string()) << name << ": " << fields.dump();

@@ -39,14 +39,13 @@ Transform* GoalOf(Transform& cutScene) {
 
 TEST(OpeningShotFraming, EveryLevelsShotFramesItsMachineAndItsGoalThroughout) {
   TestWorld w;
-  std::string error;
-  GameObject* holder = w.BuildPlayScene(&error);
-  ASSERT_NE(nullptr, holder) << error;
-  Transform* rig = holder->transform().Find("CutScenes");
-  ASSERT_NE(nullptr, rig);
-
   for (int level = 1; level <= 20; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
+    std::string error;
+    GameObject* holder = w.BuildPlayScene(level, &error);
+    ASSERT_NE(nullptr, holder) << error;
+    Transform* rig = holder->transform().Find("CutScenes");
+    ASSERT_NE(nullptr, rig);
     Transform* cutScene = rig->Find("CutScene" + std::to_string(level));
     ASSERT_NE(nullptr, cutScene);
     Transform* machine = cutScene->Find("Cast/Machine");
@@ -69,8 +68,8 @@ TEST(OpeningShotFraming, EveryLevelsShotFramesItsMachineAndItsGoalThroughout) {
         EXPECT_LT(std::abs(p.y), 0.9f) << what << " is off the picture up or down";
       }
     }
+    Engine::Get().DestroyImmediate(holder);
   }
-  Engine::Get().DestroyImmediate(holder);
 }
 
 }  // namespace
