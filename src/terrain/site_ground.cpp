@@ -19,9 +19,7 @@ void GroundPatch::Describe(Reflection<GroundPatch>& r) {
 }
 GW_REGISTER_COMPONENT(GroundPatch)
 
-float GroundPatch::Cover(const Vector3& world) const {
-  // Into the patch's own frame: along its heading and across it.
-  const Vector3 local = glm::inverse(transform()->rotation()) * (world - transform()->position());
+float GroundPatch::Cover(const Vector3& local) const {
   const Vector2 half = size * 0.5f;
   if (half.x <= 0 || half.y <= 0) return 0;
   const float fade = std::max(edge, 0.01f);
@@ -48,19 +46,23 @@ void SiteGround::Start() {
     log::Debug("SiteGround: {} has no shown terrain to paint", gameObject()->path());
     return;
   }
-  std::vector<const GroundPatch*> patches;
-  for (const GroundPatch* p : gameObject()->GetComponentsInChildren<GroundPatch>()) patches.push_back(p);
   data_ = active.data;
-  const int a = data_->alphamapWidth(), layers = data_->alphamapLayers();
-  saved_ = data_->GetAlphamaps(0, 0, a, data_->alphamapHeight());
-  AlphaGrid weights = saved_;
+  const int a = data_->alphamapWidth(), rows = data_->alphamapHeight(), layers = data_->alphamapLayers();
   const Vector3 size = data_->size(), corner = active.corner->position();
-  for (const GroundPatch* patch : patches) {
+  // Each patch reaches only the texels within its half-diagonal of its centre: the map is read,
+  // painted and kept for the way back over the rectangle holding them all, not whole.
+  struct Reach {
+    const GroundPatch* patch;
+    Quaternion back;  // from the world into the patch's frame, about its centre
+    Vector3 centre;
+    int x0, x1, z0, z1;
+  };
+  std::vector<Reach> reaches;
+  for (const GroundPatch* patch : gameObject()->GetComponentsInChildren<GroundPatch>()) {
     if (patch->layer < 0 || patch->layer >= layers) {
       log::Error("SiteGround: {} names layer {} of a terrain with {}", patch->gameObject()->path(), patch->layer, layers);
       continue;
     }
-    // Only the texels within the patch's reach from its centre: beyond it the cover is nothing.
     const Vector3 centre = patch->transform()->position() - corner;
     const float reach = glm::length(patch->size * 0.5f);
     // Texel i's centre lies at (i + 0.5) * extent / cells.
@@ -69,25 +71,39 @@ void SiteGround::Start() {
       lo = std::max(0, static_cast<int>(std::floor((c - reach) * perMetre - 0.5f)));
       hi = std::min(cells - 1, static_cast<int>(std::ceil((c + reach) * perMetre - 0.5f)));
     };
-    int x0, x1, z0, z1;
-    span(centre.x, size.x, a, x0, x1);
-    span(centre.z, size.z, weights.height, z0, z1);
-    for (int z = z0; z <= z1; ++z)
-      for (int x = x0; x <= x1; ++x) {
-        const Vector3 at = corner + Vector3((x + 0.5f) * size.x / a, 0, (z + 0.5f) * size.z / weights.height);
-        const float w = patch->Cover(at);
-        if (w <= 0) continue;
-        for (int l = 0; l < layers; ++l) weights.at(z, x, l) *= 1 - w;
-        weights.at(z, x, patch->layer) += w;
-      }
+    Reach r{patch, glm::inverse(patch->transform()->rotation()), patch->transform()->position(), 0, 0, 0, 0};
+    span(centre.x, size.x, a, r.x0, r.x1);
+    span(centre.z, size.z, rows, r.z0, r.z1);
+    if (r.x0 <= r.x1 && r.z0 <= r.z1) reaches.push_back(r);
   }
-  data_->SetAlphamaps(0, 0, weights);
+  if (reaches.empty()) return;
+  savedX_ = a;
+  savedZ_ = rows;
+  int x1 = -1, z1 = -1;
+  for (const Reach& r : reaches) {
+    savedX_ = std::min(savedX_, r.x0);
+    savedZ_ = std::min(savedZ_, r.z0);
+    x1 = std::max(x1, r.x1);
+    z1 = std::max(z1, r.z1);
+  }
+  saved_ = data_->GetAlphamaps(savedX_, savedZ_, x1 - savedX_ + 1, z1 - savedZ_ + 1);
+  AlphaGrid weights = saved_;
+  for (const Reach& r : reaches)
+    for (int z = r.z0; z <= r.z1; ++z)
+      for (int x = r.x0; x <= r.x1; ++x) {
+        const Vector3 at = corner + Vector3((x + 0.5f) * size.x / a, 0, (z + 0.5f) * size.z / rows);
+        const float w = r.patch->Cover(r.back * (at - r.centre));
+        if (w <= 0) continue;
+        for (int l = 0; l < layers; ++l) weights.at(z - savedZ_, x - savedX_, l) *= 1 - w;
+        weights.at(z - savedZ_, x - savedX_, r.patch->layer) += w;
+      }
+  data_->SetAlphamaps(savedX_, savedZ_, weights);
   painting_ = this;
 }
 
 void SiteGround::Restore() {
   if (painting_ != this) return;
-  data_->SetAlphamaps(0, 0, saved_);
+  data_->SetAlphamaps(savedX_, savedZ_, saved_);
   painting_ = nullptr;
 }
 

@@ -27,8 +27,9 @@ class GroundPatch : public Behaviour {
   bool round = false;
   float edge = 1.5f;
 
-  // How much of the patch covers the world point (x, z): 1 inside, 0 beyond the rim.
-  float Cover(const Vector3& world) const;
+  // How much of the patch covers a point given in its own frame (along its heading and across
+  // it, from its centre): 1 inside, 0 beyond the rim.
+  float Cover(const Vector3& local) const;
 };
 
 class SiteGround : public Behaviour {
@@ -45,7 +46,8 @@ class SiteGround : public Behaviour {
   void Restore();
   static SiteGround* painting_;  // the ground painted now, if any
   std::shared_ptr<TerrainData> data_;
-  AlphaGrid saved_;
+  AlphaGrid saved_;  // the painted rectangle as it was, from texel (savedX_, savedZ_)
+  int savedX_ = 0, savedZ_ = 0;
 };
 
 }  // namespace gw

@@ -74,6 +74,7 @@ bool Shape(TerrainData& data, const nlohmann::json& doc, std::string* error) {
   }
   data.SetHeights(0, 0, heights);
 
+  if (!doc.contains("paint")) return true;
   const int a = data.alphamapWidth(), layers = data.alphamapLayers();
   AlphaGrid weights = data.GetAlphamaps(0, 0, a, a);
   for (const auto& s : doc.value("paint", nlohmann::json::array())) {

@@ -25,10 +25,15 @@ std::vector<uint8_t> Rasterise(const SpriteShape& shape) {
 }
 }  // namespace
 
+const std::vector<uint8_t>& Sprite::pixels() {
+  if (shape_ && pixels_.empty()) pixels_ = Rasterise(*shape_);
+  return pixels_;
+}
+
 gfx::TextureId Sprite::texture() {
   if (size == 0) return 0;
   if (!uploaded_) {
-    texture_ = gfx::Overlay::CreateTexture(size, size, pixels_.data(), true);
+    texture_ = gfx::Overlay::CreateTexture(size, size, pixels().data(), true);
     uploaded_ = true;
   }
   return texture_;
@@ -49,7 +54,7 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& name) {
     }
     sprite->size = shape->size;
     sprite->border = shape->border;
-    sprite->pixels_ = Rasterise(*shape);
+    sprite->shape_ = shape;
   }
   loaded[name] = sprite;
   return sprite;

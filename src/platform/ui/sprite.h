@@ -20,8 +20,9 @@ class Sprite {
 
   // Made on first use, so the upload happens while the renderer paints.
   gfx::TextureId texture();
-  // Coverage per texel, rows top first (alpha-only).
-  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  // Coverage per texel, rows top first (alpha-only); drawn from the shape on first use, so a
+  // run that paints nothing never rasterises.
+  const std::vector<uint8_t>& pixels();
 
   // Null for an unknown name (the scene loader then refuses the field).
   static std::shared_ptr<Sprite> Load(const std::string& name);
@@ -29,6 +30,7 @@ class Sprite {
   static void ForgetTextures();
 
  private:
+  const SpriteShape* shape_ = nullptr;
   std::vector<uint8_t> pixels_;
   gfx::TextureId texture_ = 0;
   bool uploaded_ = false;

@@ -32,7 +32,7 @@ TEST(Sprite, CircleIsSolidInsideAndClearAtTheCorners) {
 }
 
 // Coverage at a point of the unit square (y down).
-int CoverageAt(const Sprite& s, Vector2 p) {
+int CoverageAt(Sprite& s, Vector2 p) {
   int col = std::clamp(static_cast<int>((p.x + 1) / 2 * s.size), 0, s.size - 1);
   int row = std::clamp(static_cast<int>((p.y + 1) / 2 * s.size), 0, s.size - 1);
   return s.pixels()[row * s.size + col];
