@@ -25,7 +25,7 @@ void main() {
   vec2 corner = vec2(gl_VertexID & 1, (gl_VertexID >> 1) & 1) * 2.0 - 1.0;
   vCorner = corner;
   // Flakes right at the lens would be big soft blobs over the view: they fade out before that.
-  float near = smoothstep(1.0, 3.0, distance(aCentreSize.xyz, uEye));
+  float near = smoothstep(2.5, 6.0, distance(aCentreSize.xyz, uEye));
   vColor = vec4(aColor.rgb, aColor.a * near);
   vec3 p = aCentreSize.xyz + (uRight * corner.x + uUp * corner.y) * (0.5 * aCentreSize.w);
   gl_Position = uViewProj * vec4(p, 1.0);
