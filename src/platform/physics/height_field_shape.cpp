@@ -9,6 +9,23 @@ HeightFieldShape::HeightFieldShape(int samples, const float* heights)
   buildAccelerator(kChunk);
 }
 
+void HeightFieldShape::processAllTriangles(btTriangleCallback* callback, const btVector3& aabbMin,
+                                           const btVector3& aabbMax) const {
+  struct WithinHeights : btTriangleCallback {
+    btTriangleCallback* next;
+    btScalar low, high;
+    void processTriangle(btVector3* t, int part, int index) override {
+      const btScalar top = std::max({t[0].y(), t[1].y(), t[2].y()});
+      const btScalar bottom = std::min({t[0].y(), t[1].y(), t[2].y()});
+      if (top >= low && bottom <= high) next->processTriangle(t, part, index);
+    }
+  } filter;
+  filter.next = callback;
+  filter.low = aabbMin.y();
+  filter.high = aabbMax.y();
+  btHeightfieldTerrainShape::processAllTriangles(&filter, aabbMin, aabbMax);
+}
+
 void HeightFieldShape::RefreshAccelerator(int x0, int z0, int x1, int z1) {
   if (m_vboundsGrid.size() == 0) return;
   // A cell covers its own samples and the first of the next cell, so a sample on a cell border

@@ -13,6 +13,9 @@ class HeightFieldShape : public btHeightfieldTerrainShape {
   HeightFieldShape(int samples, const float* heights);
   // Samples x0..x1, z0..z1 (inclusive) have changed.
   void RefreshAccelerator(int x0, int z0, int x1, int z1);
+  // Hands on only the triangles that reach into the box's height range too: a machine whose
+  // footprint covers many cells of flat ground above which it stands is tested against none.
+  void processAllTriangles(btTriangleCallback* callback, const btVector3& aabbMin, const btVector3& aabbMax) const override;
 };
 
 }  // namespace gw::bullet
