@@ -32,6 +32,26 @@ Vector3 Transform::lossyScale() const {
   return parent_ ? parent_->lossyScale() * localScale : localScale;
 }
 
+WorldPose Transform::worldPose() const {
+  constexpr int kDeepest = 64;
+  const Transform* chain[kDeepest];  // this object first, the root last
+  int depth = 0;
+  for (const Transform* t = this; t; t = t->parent_) {
+    if (depth == kDeepest) return {position(), rotation(), lossyScale()};
+    chain[depth++] = t;
+  }
+  // The same operations in the same order as the accessors: points go up from this object,
+  // rotations and scales are multiplied from the root down.
+  WorldPose w{localPosition, chain[depth - 1]->localRotation, chain[depth - 1]->localScale};
+  for (int i = 1; i < depth; ++i)
+    w.position = chain[i]->localRotation * (chain[i]->localScale * w.position) + chain[i]->localPosition;
+  for (int i = depth - 2; i >= 0; --i) {
+    w.rotation = w.rotation * chain[i]->localRotation;
+    w.scale = w.scale * chain[i]->localScale;
+  }
+  return w;
+}
+
 glm::mat4 Transform::localToWorldMatrix() const {
   glm::mat4 local = glm::translate(glm::mat4(1), localPosition) * glm::mat4_cast(localRotation) *
                     glm::scale(glm::mat4(1), localScale);

@@ -8,6 +8,13 @@ namespace gw {
 
 class GameObject;
 
+// Position, rotation and scale in the world.
+struct WorldPose {
+  Vector3 position;
+  Quaternion rotation;
+  Vector3 scale;
+};
+
 // Position, rotation and scale relative to the parent; world values are derived on demand.
 class Transform {
  public:
@@ -30,6 +37,8 @@ class Transform {
   Vector3 eulerAngles() const;
   void SetEulerAngles(const Vector3& degrees);
   Vector3 lossyScale() const;
+  // The three above from one walk up the parents (each of them walks it again), to the bit.
+  WorldPose worldPose() const;
 
   Vector3 forward() const { return rotation() * Vector3(0, 0, 1); }
   Vector3 right() const { return rotation() * Vector3(1, 0, 0); }

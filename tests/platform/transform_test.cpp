@@ -60,6 +60,25 @@ TEST(TransformHierarchy, WorldValuesComposeAndReparentingKeepsTheWorldPose) {
   EXPECT_EQ("/Parent/Child", child->path());
 }
 
+// The physics compares poses to the bit to tell a moved object from a still one: the one-walk
+// pose must round exactly as the accessors do, at every depth, past the deepest it walks itself.
+TEST(TransformHierarchy, WorldPoseIsBitForBitTheAccessors) {
+  TestWorld w;
+  GameObject* parent = nullptr;
+  for (int depth = 0; depth < 70; ++depth) {
+    GameObject* go = w.Create("Link" + std::to_string(depth), parent);
+    Transform& t = go->transform();
+    t.localPosition = {0.37f * depth - 3.1f, 1.0f / (depth + 3), -0.913f};
+    t.SetLocalEulerAngles({7.3f * depth, 13.9f - depth, 0.71f * depth});
+    t.localScale = {1.013f, 0.997f, depth % 2 ? 1.7f : 0.61f};
+    const WorldPose pose = t.worldPose();
+    ASSERT_EQ(t.position(), pose.position) << "depth " << depth;
+    ASSERT_EQ(t.rotation(), pose.rotation) << "depth " << depth;
+    ASSERT_EQ(t.lossyScale(), pose.scale) << "depth " << depth;
+    parent = go;
+  }
+}
+
 TEST(TransformHierarchy, TransformPointRoundTrips) {
   TestWorld w;
   GameObject* a = w.Create("A");

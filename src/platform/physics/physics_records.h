@@ -10,6 +10,7 @@
 #include "platform/math.h"
 #include "platform/physics/shape_factory.h"
 #include "platform/physics/shape_params.h"
+#include "platform/transform.h"
 
 namespace gw {
 class Collider;
@@ -41,6 +42,7 @@ struct ColliderRecord {
   bool dirty = true;             // shape or placement must be rebuilt
   ShapeParams params;                // what the shape was built from
   Vector3 scale{1, 1, 1};
+  WorldPose pose;                // of its object, as the running sync found it
   bool trigger = false;
   int layer = 0;
   BuiltShape shape;

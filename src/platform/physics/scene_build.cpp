@@ -167,9 +167,8 @@ void Scene::PlaceStatic(ColliderRecord& c) {
   c.dirty = false;
   c.terrainEdited = false;
   if (!c.shape.shape) return;
-  const Transform& t = *c.collider->transform();
-  c.lastPos = t.position();
-  c.lastRot = c.params.kind == ShapeKind::Terrain ? kIdentity : t.rotation();
+  c.lastPos = c.pose.position;
+  c.lastRot = c.params.kind == ShapeKind::Terrain ? kIdentity : c.pose.rotation;
   c.object = std::make_unique<btCollisionObject>();
   c.object->setCollisionShape(c.shape.shape.get());
   int flags = btCollisionObject::CF_STATIC_OBJECT;

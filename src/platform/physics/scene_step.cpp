@@ -77,8 +77,9 @@ void Scene::WriteBack(BodyRecord& b) {
   t.SetPosition(pos);
   t.SetRotation(rot);
   // Compare later against what the transform actually holds, so rounding is not a teleport.
-  b.lastPos = t.position();
-  b.lastRot = t.rotation();
+  const WorldPose held = t.worldPose();
+  b.lastPos = held.position;
+  b.lastRot = held.rotation;
 }
 
 }  // namespace gw::bullet

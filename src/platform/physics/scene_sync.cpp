@@ -34,7 +34,8 @@ void Scene::Sync() {
 void Scene::NoticeChanges(ColliderRecord& c) {
   const Collider& col = *c.collider;
   ShapeParams params = col.shapeParams();
-  Vector3 scale = params.kind == ShapeKind::Terrain ? Vector3(1, 1, 1) : col.transform()->lossyScale();
+  c.pose = col.transform()->worldPose();
+  Vector3 scale = params.kind == ShapeKind::Terrain ? Vector3(1, 1, 1) : c.pose.scale;
   bool trigger = col.isTrigger;
   int layer = col.gameObject()->layer;
   if (!c.dirty && params == c.params && scale == c.scale && trigger == c.trigger && layer == c.layer) return;
@@ -52,8 +53,9 @@ void Scene::FollowBody(BodyRecord& b) {
   if (!b.inWorld) return;
   btRigidBody& body = *b.body;
   const Transform& t = *b.rb->transform();
-  Vector3 pos = t.position();
-  Quaternion rot = t.rotation();
+  const WorldPose pose = t.worldPose();
+  const Vector3 pos = pose.position;
+  const Quaternion rot = pose.rotation;
   if (pos != b.lastPos || rot != b.lastRot) {
     WakeAround(body);
     btTransform moved = ToBt(pos + rot * b.com, rot);
@@ -97,9 +99,8 @@ void Scene::FollowBody(BodyRecord& b) {
 
 void Scene::FollowStatic(ColliderRecord& c) {
   if (!c.object) return;
-  const Transform& t = *c.collider->transform();
-  Vector3 pos = t.position();
-  Quaternion rot = c.params.kind == ShapeKind::Terrain ? kIdentity : t.rotation();
+  Vector3 pos = c.pose.position;
+  Quaternion rot = c.params.kind == ShapeKind::Terrain ? kIdentity : c.pose.rotation;
   if (pos == c.lastPos && rot == c.lastRot) return;
   WakeAround(*c.object);
   c.object->setWorldTransform(ToBt(pos, rot) * c.shape.offset);
