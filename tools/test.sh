@@ -9,6 +9,8 @@ cmake --build build -j"$JOBS"
 ctest --test-dir build --output-on-failure -j"$JOBS"
 tools/package_check.sh build
 tools/soak.py --replays 1000 --binary build/groundwork
+# A full disk under the save store (mounts a small tmpfs: root or sudo).
+if [ "$(id -u)" -eq 0 ]; then tools/full_disk.py --binary build/groundwork; else sudo tools/full_disk.py --binary build/groundwork; fi
 tools/fuzz.sh 25
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGW_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$JOBS"

@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <ctime>
 #include <memory>
@@ -139,6 +141,14 @@ bool IsLockConflict(int code) {
   return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+// Only a file that is not a store, or a store that is damaged, is moved aside: one that cannot be
+// opened just now (a full disk, an I/O error, no rights) is left as it is for a later run.
+bool IsDamaged(const fs::path& file, int code) {
+  const int primary = code & 0xff;
+  std::error_code error;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || !fs::is_regular_file(file, error);
+}
+
 // Renames file (and SQLite's side files) out of the way; returns the new name, or empty.
 fs::path MoveAside(const fs::path& file) {
   const std::string base = file.string() + ".corrupt-" + std::to_string(std::time(nullptr));
@@ -162,6 +172,43 @@ std::unique_ptr<Store> OpenInMemory() {
   auto opened = TryOpen(":memory:", Prefs::kMaxBytes, problem);
   if (!opened) log::Error("cannot open an in-memory save store: {}", problem.message);
   return opened;
+}
+
+// A file name as an SQLite URI that reads the file as it stands, taking no locks and making no
+// side files: for a store closed cleanly (no write-ahead log with anything in it beside it) on a
+// disk with no room for the side files a reader makes.
+std::string ImmutableUri(const fs::path& file) {
+  std::string uri = "file:";
+  for (char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#') uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    else uri += c;
+  }
+  return uri + "?immutable=1";
+}
+
+// This run's store, in memory, holding what can still be read from the file.
+std::unique_ptr<Store> OpenInMemoryFrom(const fs::path& file) {
+  std::unique_ptr<Store> memory = OpenInMemory();
+  std::error_code error;
+  const auto logSize = fs::file_size(file.string() + "-wal", error);
+  const bool logBeside = !error && logSize > 0;
+  sqlite3* raw = nullptr;
+  const int rc = logBeside ? sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READONLY, nullptr)
+                           : sqlite3_open_v2(ImmutableUri(file).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  Db db(raw);
+  if (!memory || rc != SQLITE_OK) return memory;
+  Problem problem;
+  Statement all = Prepare(db.get(), "SELECT key, value FROM prefs", problem);
+  if (!all) return memory;
+  while (sqlite3_step(all.get()) == SQLITE_ROW) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 0));
+    if (key == nullptr) continue;
+    sqlite3_bind_text(memory->set.get(), 1, key, -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int(memory->set.get(), 2, sqlite3_column_int(all.get(), 1));
+    sqlite3_step(memory->set.get());
+    sqlite3_reset(memory->set.get());
+  }
+  return memory;
 }
 
 // Steps a cached statement and leaves it reset for its next use.
@@ -212,6 +259,12 @@ void Prefs::Open(const fs::path& file, std::int64_t maxBytes) {
     log::Error("cannot create save store {} ({}); this run's progress will not be kept", file.string(),
                problem.message);
     store = OpenInMemory();
+    return;
+  }
+  if (!IsDamaged(file, problem.code)) {
+    log::Error("save store {} cannot be opened now ({}); it is left as it is, and this run's progress will "
+               "not be kept", file.string(), problem.message);
+    store = OpenInMemoryFrom(file);
     return;
   }
   const fs::path aside = MoveAside(file);
