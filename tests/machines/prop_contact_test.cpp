@@ -17,6 +17,8 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/scene_loader.h"
 #include "platform/vehicle/vehicle_controller.h"
+#include "level/gameplay_controller.h"
+#include "machines/car_controller.h"
 
 namespace gw::test {
 namespace {
@@ -51,11 +53,13 @@ class PropContact : public ::testing::TestWithParam<PropCase> {
     return original ? Instantiate(original, at, kIdentity) : nullptr;
   }
 
-  // The machine's solid boxes: the colliders that stop things.
+  // The machine's solid boxes on its own layer: the colliders that stop things. (The excavator's
+  // bucket colliders are on the tool layer, which meets the ground and bricks, not props.)
   std::vector<BoxCollider*> Solids() const {
     std::vector<BoxCollider*> boxes;
     for (BoxCollider* box : machine->GetComponentsInChildren<BoxCollider>())
-      if (box->isActiveAndEnabled() && !box->isTrigger) boxes.push_back(box);
+      if (box->isActiveAndEnabled() && !box->isTrigger && box->gameObject()->layer == machine->layer)
+        boxes.push_back(box);
     return boxes;
   }
   // The world point `p` is inside one of the machine's boxes or in the space below one, down to
@@ -68,15 +72,21 @@ class PropContact : public ::testing::TestWithParam<PropCase> {
     }
     return false;
   }
-  // How far the machine reaches along the world z (its driving direction).
-  float FrontZ() const {
+  // How far the machine reaches along the world z (its driving direction) with the boxes that
+  // come lower than `below` (an arm held over a prop does not count as reaching into it).
+  float FrontZ(float below = 1e9f) const {
     float front = -1e9f;
     for (BoxCollider* box : Solids()) {
       Vector3 h = box->size * 0.5f;
+      float boxFront = -1e9f, bottom = 1e9f;
       for (float x : {-h.x, h.x})
         for (float y : {-h.y, h.y})
-          for (float z : {-h.z, h.z})
-            front = std::max(front, box->transform()->TransformPoint(box->center + Vector3(x, y, z)).z);
+          for (float z : {-h.z, h.z}) {
+            Vector3 corner = box->transform()->TransformPoint(box->center + Vector3(x, y, z));
+            boxFront = std::max(boxFront, corner.z);
+            bottom = std::min(bottom, corner.y);
+          }
+      if (bottom < below) front = std::max(front, boxFront);
     }
     return front;
   }
@@ -100,22 +110,54 @@ INSTANTIATE_TEST_SUITE_P(
                       PropCase{"cement_mixer", "cone", true}, PropCase{"cement_mixer", "barrier", true},
                       PropCase{"cement_mixer", "fence", false}, PropCase{"cement_mixer", "container", false},
                       PropCase{"forklift", "cone", true}, PropCase{"forklift", "barrier", true},
-                      PropCase{"forklift", "fence", false}, PropCase{"forklift", "site_office", false}),
+                      PropCase{"forklift", "fence", false}, PropCase{"forklift", "site_office", false},
+                      PropCase{"excavator", "cone", true}, PropCase{"excavator", "barrier", true},
+                      PropCase{"excavator", "fence", false}, PropCase{"excavator", "container", false}),
     [](const auto& info) { return CaseName(info.param); });
+
+// Flat out: the wheeled machines through the shared vehicle controller and its pedal, the
+// excavator through its own drive, whose throttle is the drive buttons' axis.
+struct FlatOut {
+  VehicleController* vehicle = nullptr;
+  CarController* tracks = nullptr;
+
+  explicit FlatOut(GameObject& machine)
+      : vehicle(machine.GetComponent<VehicleController>()), tracks(machine.GetComponent<CarController>()) {}
+  bool found() const { return vehicle || tracks; }
+  void Press() {
+    if (vehicle) {
+      Input::SetButton("Throttle", true);
+    } else {
+      tracks->vehicleIsActive = true;
+      tracks->inputs.yAxis = 1;
+    }
+  }
+  float metresPerSecond() const { return vehicle ? vehicle->speedKmh() / 3.6f : tracks->speed; }
+};
 
 TEST_P(PropContact, FlatOutIntoThePropKnocksItAsideOrStopsNeverPassesThrough) {
   const PropCase& c = GetParam();
   machine = Spawn(c.machine, {0, 0.05f, 0});
   ASSERT_NE(nullptr, machine);
-  VehicleController* drive = machine->GetComponent<VehicleController>();
-  ASSERT_NE(nullptr, drive);
+  FlatOut drive(*machine);
+  ASSERT_TRUE(drive.found());
+  if (drive.tracks) {
+    // The excavator drives only while the gameplay controller is in drive mode, not arm mode.
+    engine.CreateObject("GameController")->AddComponent<GameMangere>()->InDriveMode = true;
+  }
   engine.StepFrames(75);  // the suspension settles
-  Input::SetButton("Throttle", true);
-  for (int i = 0; i < 600 && drive->speedKmh() < 0.9f * drive->topSpeed; ++i) engine.StepFrames(1);
-  ASSERT_GE(drive->speedKmh(), 0.9f * drive->topSpeed) << "reaches its top speed first";
+  drive.Press();
+  // Up to its top speed: the speed no longer grows by a hundredth in a second.
+  float secondAgo = -1;
+  for (int i = 0; i < 12 && drive.metresPerSecond() > secondAgo * 1.01f; ++i) {
+    secondAgo = drive.metresPerSecond();
+    engine.StepFrames(50);
+  }
+  const float v = drive.metresPerSecond();
+  ASSERT_GT(v, 1.0f) << "it drives";
+  ASSERT_LE(v, secondAgo * 1.01f) << "reaches its top speed first";
 
   // The prop stands a second's drive ahead of the machine's front.
-  float v = drive->speedKmh() / 3.6f;
   float ahead = FrontZ() + v;
   Vector3 spot(machine->transform().position().x, 0, 0);
   spot.z = ahead;
@@ -124,12 +166,13 @@ TEST_P(PropContact, FlatOutIntoThePropKnocksItAsideOrStopsNeverPassesThrough) {
   BoxCollider* propBox = prop->GetComponent<BoxCollider>();
   ASSERT_NE(nullptr, propBox);
   float nearFace = ahead + propBox->center.z - propBox->size.z * 0.5f;
+  const float propTop = prop->transform().TransformPoint(propBox->center + Vector3(0, propBox->size.y * 0.5f, 0)).y;
   Vector3 start = PropCentre();
 
   std::ostringstream inside;
   float reach = -1e9f;
   float tilt = 0;
-  float minSpeed = drive->speedKmh();
+  float minSpeed = v;
   for (int i = 0; i < 200; ++i) {  // four seconds
     engine.StepFrames(1);
     if (InsideOrUnder(PropCentre()) && inside.tellp() == 0)
@@ -138,9 +181,9 @@ TEST_P(PropContact, FlatOutIntoThePropKnocksItAsideOrStopsNeverPassesThrough) {
       inside << "at " << i * kStep << " s the prop's centre (" << at.x << ", " << at.y << ", " << at.z
              << ") is in or under the body";
     }
-    reach = std::max(reach, FrontZ());
+    reach = std::max(reach, FrontZ(propTop));
     tilt = std::max(tilt, PropTilt());
-    minSpeed = std::min(minSpeed, drive->speedKmh());
+    minSpeed = std::min(minSpeed, drive.metresPerSecond());
   }
   EXPECT_TRUE(inside.str().empty()) << inside.str();
   float moved = glm::length(PropCentre() - start);
@@ -151,7 +194,7 @@ TEST_P(PropContact, FlatOutIntoThePropKnocksItAsideOrStopsNeverPassesThrough) {
   } else {
     EXPECT_LT(moved, 0.05f) << "it stands";
     EXPECT_LT(reach, nearFace + 0.3f) << "the machine's front stopped at its face";
-    EXPECT_LT(minSpeed, 1.0f) << "it stopped the machine";
+    EXPECT_LT(minSpeed, 0.3f) << "it stopped the machine";
   }
 }
 
