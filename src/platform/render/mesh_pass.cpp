@@ -7,6 +7,7 @@
 #include "platform/render/gpu_cache.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/shadow_map.h"
 
 namespace gw {
 
@@ -74,7 +75,7 @@ void MeshPass::Collect(GpuCache& cache) {
     const GpuMesh& mesh = cache.Mesh(r->mesh);
     glm::mat4 model = r->transform()->localToWorldMatrix();
     float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
-    items_.push_back({&mesh, r->material.get(), model, Vector3(model * glm::vec4(mesh.boundsCentre, 1)),
+    items_.push_back({r, &mesh, r->material.get(), model, Vector3(model * glm::vec4(mesh.boundsCentre, 1)),
                       mesh.boundsRadius * scale, r->castShadows, r->material->transparent()});
   }
 }
@@ -117,13 +118,58 @@ void MeshPass::DrawTransparent(const View& view, const FrameLights& lights, GpuC
   glDisable(GL_BLEND);
 }
 
-void MeshPass::DrawDepth(const View& lightView) {
-  std::vector<size_t> order;
-  for (size_t i = 0; i < items_.size(); ++i)
-    if (items_[i].casts && !items_[i].transparent && lightView.SphereVisible(items_[i].centre, items_[i].radius))
-      order.push_back(i);
-  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return items_[a].mesh < items_[b].mesh; });
+void MeshPass::DrawShadow(ShadowMap& map, const View& lightView) {
+  // Which casters the light sees, and which of them stand where they stood last frame.
+  std::vector<size_t> seen;
+  castersBefore_.swap(casters_);
+  casters_.clear();
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const Item& item = items_[i];
+    if (!item.casts || item.transparent || !lightView.SphereVisible(item.centre, item.radius)) continue;
+    seen.push_back(i);
+    Caster now{item.mesh, item.model, 0, false};
+    auto before = castersBefore_.find(item.renderer);
+    if (before != castersBefore_.end() && before->second.mesh == item.mesh && before->second.model == item.model) {
+      now.stillFrames = before->second.stillFrames + 1;
+      now.inStillLayer = before->second.inStillLayer;
+    }
+    casters_[item.renderer] = now;
+  }
+  // The still layer holds good while the light's view is the same and every caster in it is
+  // still there, unmoved; casters that have settled since are let in a while later.
+  size_t kept = 0, settledOutside = 0;
+  for (const auto& [renderer, c] : casters_) {
+    kept += c.inStillLayer ? 1 : 0;
+    settledOutside += !c.inStillLayer && c.stillFrames >= kStillFrames ? 1 : 0;
+  }
+  ++stillLayerAge_;
+  const bool sameView = lightView.viewProjection == stillLayerView_;
+  if (!sameView || kept != stillLayerCount_ || (settledOutside > 0 && stillLayerAge_ >= kStillFrames)) {
+    std::vector<size_t> still;
+    for (size_t i : seen) {
+      Caster& c = casters_[items_[i].renderer];
+      c.inStillLayer = c.stillFrames >= kStillFrames;
+      if (c.inStillLayer) still.push_back(i);
+    }
+    stillLayerCount_ = still.size();
+    stillLayerView_ = lightView.viewProjection;
+    stillLayerAge_ = 0;
+    map.BeginStill();
+    DrawDepth(std::move(still), lightView);
+    map.End();
+  }
+  std::vector<size_t> moving;
+  for (size_t i : seen)
+    if (!casters_[items_[i].renderer].inStillLayer) moving.push_back(i);
+  if (moving.empty()) return;
+  map.BeginMoving();
+  DrawDepth(std::move(moving), lightView);
+  map.End();
+}
+
+void MeshPass::DrawDepth(std::vector<size_t> order, const View& lightView) {
   if (order.empty()) return;
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return items_[a].mesh < items_[b].mesh; });
   depth_.Use();
   depth_.Set("uViewProj", lightView.viewProjection);
   DrawRuns(order, nullptr, nullptr);

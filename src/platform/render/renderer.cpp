@@ -71,10 +71,9 @@ void Renderer::DrawNow() {
   if (lights.shadowed && !cameras.empty()) {
     const Transform& eye = *cameras.back()->transform();
     Vector3 focus = eye.position() + eye.forward() * (ShadowMap::kHalfExtent * 0.75f);
-    View lightView = p.shadow.Begin(lights.directions.front(), focus);
-    p.meshes.DrawDepth(lightView);
-    p.shadow.End();
-    lights.shadowMatrix = p.shadow.TextureMatrix(lightView);
+    View lightView = ShadowMap::LightView(lights.directions.front(), focus);
+    p.meshes.DrawShadow(p.shadow, lightView);
+    lights.shadowMatrix = ShadowMap::TextureMatrix(lightView);
     lights.shadowTexel = 1.0f / ShadowMap::kSize;
   }
 
@@ -123,8 +122,9 @@ void Renderer::DrawCamera(Camera& camera, const FrameLights& lights) {
 
   float aspect = static_cast<float>(x1 - x0) / static_cast<float>(y1 - y0);
   View view(camera.ViewMatrix(), camera.ProjectionMatrix(aspect), camera.transform()->position());
-  p.terrain.Draw(view, lights, p.cache);
+  // Meshes before the ground: the ground they hide is then not shaded at all.
   p.meshes.DrawOpaque(view, lights, p.cache);
+  p.terrain.Draw(view, lights, p.cache);
   if (sky) p.sky.Draw(view, *sky, p.cache);
   p.meshes.DrawTransparent(view, lights, p.cache);
   p.particles.Draw(view);

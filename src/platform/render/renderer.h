@@ -1,5 +1,5 @@
 #pragma once
-// Draws the scene each frame: every enabled camera by depth (terrain, meshes, sky, see-through
+// Draws the scene each frame: every enabled camera by depth (meshes, terrain, sky, see-through
 // meshes, particles), then the UI's overlay quads on top; shows the frame in the window.
 #include <filesystem>
 #include <memory>

@@ -3,6 +3,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/render/mesh_pass.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/terrain_renderer.h"
 #include "render_fixture.h"
@@ -95,6 +96,50 @@ TEST_P(ShadowTest, ABoxCastsItsShadowOnTheGroundOnlyWhenTheLightHasShadows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shadows, ShadowTest, ::testing::Bool());
+
+// Casters that stand still are kept in the shadow map from frame to frame; the kept picture must
+// follow them the frame they move, go or come.
+class KeptShadowTest : public SceneDrawingTest {
+ protected:
+  void SetUp() override {
+    SceneDrawingTest::SetUp();
+    if (IsSkipped()) return;
+    cam_ = CameraAt({0, 14, -10}, {55, 0, 0});
+    Shape("plane", Paint({1, 1, 1, 1}, false), {0, 0, 0}, Vector3(3));
+    Sun({90, 0, 0}, true)->intensity = 0.5f;
+  }
+  GameObject* Roof(float x) { return Shape("box", Paint({1, 1, 1, 1}, false), {x, 3, 2}, {2, 0.3f, 2}); }
+  // How much darker the ground is under x than in the open, 0 for not at all.
+  float ShadowAt(const PixelImage& img, float x) {
+    float under = Brightness(ColorAt(img, ScreenFraction(*cam_, {x, 0, 2}, kAspect)));
+    float open = Brightness(ColorAt(img, ScreenFraction(*cam_, {0, 0, -3}, kAspect)));
+    return 1 - under / open;
+  }
+  // Long enough for every caster to settle into the kept layer.
+  static constexpr int kSettle = 2 * MeshPass::kStillFrames;
+  Camera* cam_ = nullptr;
+};
+
+TEST_F(KeptShadowTest, AShadowFollowsACasterThatMovesAfterStandingStill) {
+  GameObject* roof = Roof(-4);
+  PixelImage before = Frame(kSettle);
+  ASSERT_GT(ShadowAt(before, -4), 0.3f);
+  ASSERT_LT(ShadowAt(before, 4), 0.05f);
+  roof->transform().localPosition = Vector3(4, 3, 2);
+  PixelImage after = Frame();
+  EXPECT_LT(ShadowAt(after, -4), 0.05f) << "the shadow stayed where the caster stood";
+  EXPECT_GT(ShadowAt(after, 4), 0.3f) << "no shadow where the caster went";
+}
+
+TEST_F(KeptShadowTest, AShadowGoesWithItsCasterAndANewCasterShowsAtOnce) {
+  GameObject* roof = Roof(-4);
+  ASSERT_GT(ShadowAt(Frame(kSettle), -4), 0.3f);
+  roof->SetActive(false);
+  Roof(4);
+  PixelImage img = Frame();
+  EXPECT_LT(ShadowAt(img, -4), 0.05f) << "the shadow of a hidden caster stayed";
+  EXPECT_GT(ShadowAt(img, 4), 0.3f) << "a new caster casts nothing yet";
+}
 
 // The rear lights of the machines: a point light brightens what is near it, on meshes and terrain.
 TEST_F(SceneDrawingTest, APointLightBrightensOnlyWhatIsWithinItsRange) {
