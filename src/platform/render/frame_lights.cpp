@@ -8,6 +8,16 @@
 
 namespace gw {
 
+// In both stages: what is drawn over a wide area with fine triangles (the ground) takes its haze
+// per vertex, which costs the software renderer far less than per pixel.
+#define HAZE_AMOUNT_GLSL                                \
+  "uniform vec3 uEye;\n"                                \
+  "uniform float uHazeDistance;\n"                      \
+  "float HazeAmount(vec3 p) {\n"                        \
+  "  float d = length(p - uEye) / uHazeDistance;\n"     \
+  "  return 1.0 - exp(-d * d);\n"                       \
+  "}\n"
+
 // Compiled with DIR_COUNT, POINT_COUNT and SHADOWED defined, so every loop has a fixed length.
 const char* const FrameLights::kGlsl = R"(
 uniform vec3 uAmbient;
@@ -29,14 +39,10 @@ float SunVisible(vec3 c) {
                  texture(uShadowMap, vec3(c.xy + vec2(-o, o), z)) + texture(uShadowMap, vec3(c.xy + vec2(o, o), z)));
 }
 #endif
-uniform vec3 uEye;
 uniform vec3 uHazeColor;
-uniform float uHazeDistance;
+)" HAZE_AMOUNT_GLSL R"(
 // Far things fade into the sky's horizon colour, so the ground meets the sky without an edge.
-vec3 Haze(vec3 rgb, vec3 p) {
-  float d = length(p - uEye) / uHazeDistance;
-  return mix(rgb, uHazeColor, 1.0 - exp(-d * d));
-}
+vec3 Haze(vec3 rgb, vec3 p) { return mix(rgb, uHazeColor, HazeAmount(p)); }
 
 vec3 Lighting(vec3 p, vec3 n, vec3 shadowCoord) {
   vec3 sum = uAmbient * (0.8 + 0.2 * n.y);
@@ -62,7 +68,7 @@ vec3 Lighting(vec3 p, vec3 n, vec3 shadowCoord) {
 )";
 
 // The shadow map is an orthographic view, so its coordinates interpolate exactly across a triangle.
-const char* const FrameLights::kVertexGlsl = R"(
+const char* const FrameLights::kVertexGlsl = HAZE_AMOUNT_GLSL R"(
 uniform mat4 uShadowMatrix;
 vec3 ShadowCoord(vec3 p, vec3 n) { return (uShadowMatrix * vec4(p + n * 0.1, 1.0)).xyz; }
 )";

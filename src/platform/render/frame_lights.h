@@ -14,6 +14,7 @@ struct FrameLights {
   // Fragment stage: `vec3 Lighting(vec3 worldPos, vec3 normal, vec3 shadowCoord)` (the shadow map
   // on texture unit 1) and `vec3 Haze(vec3 rgb, vec3 worldPos)`, which needs the pass to set
   // `uEye` to the camera's position. Vertex stage: `vec3 ShadowCoord(vec3 worldPos, vec3 normal)`.
+  // Both stages: `float HazeAmount(vec3 worldPos)`, how far to mix towards `uHazeColor`.
   static const char* const kGlsl;
   static const char* const kVertexGlsl;
 

@@ -20,12 +20,14 @@ out vec3 vWorld;
 out vec3 vLocal;
 out vec3 vNormal;
 out vec3 vShadow;
+out float vHaze;
 )") + FrameLights::kVertexGlsl + R"(
 void main() {
   vLocal = aPos;
   vWorld = aPos + uCorner;
   vNormal = aNormal;
   vShadow = ShadowCoord(vWorld, aNormal);
+  vHaze = HazeAmount(vWorld);
   gl_Position = uViewProj * vec4(vWorld, 1.0);
 }
 )";
@@ -35,6 +37,7 @@ in vec3 vWorld;
 in vec3 vLocal;
 in vec3 vNormal;
 in vec3 vShadow;
+in float vHaze;
 uniform vec3 uSize;
 uniform sampler2D uWeights;
 uniform sampler2D uLayer0;
@@ -63,7 +66,7 @@ void main() {
   total += w.w;
 #endif
   vec3 base = sum / max(total, 1e-3);
-  oColor = vec4(Haze(base * Lighting(vWorld, normalize(vNormal), vShadow), vWorld), 1.0);
+  oColor = vec4(mix(base * Lighting(vWorld, normalize(vNormal), vShadow), uHazeColor, vHaze), 1.0);
 }
 )";
 
@@ -118,12 +121,16 @@ void TerrainPass::Draw(const View& view, const FrameLights& lights, GpuCache& ca
     mesh.Bind();
     // Half the detail for each doubling of the distance beyond 40 samples.
     const float fullDetail = 40 * mesh.spacing();
-    for (const TerrainMesh::Chunk& c : mesh.chunks()) {
-      if (!view.BoxVisible(corner + c.lo, corner + c.hi)) continue;
-      float distance = glm::distance(view.position, glm::clamp(view.position, corner + c.lo, corner + c.hi));
+    // Near chunks first, so that a hill hides what lies behind it before that is shaded.
+    near_.clear();
+    for (const TerrainMesh::Chunk& c : mesh.chunks())
+      if (view.BoxVisible(corner + c.lo, corner + c.hi))
+        near_.emplace_back(glm::distance(view.position, glm::clamp(view.position, corner + c.lo, corner + c.hi)), &c);
+    std::sort(near_.begin(), near_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [distance, c] : near_) {
       int lod = 0;
       while (lod + 1 < TerrainMesh::kLods && distance > fullDetail * static_cast<float>(1 << lod)) ++lod;
-      mesh.DrawChunk(c, lod);
+      mesh.DrawChunk(*c, lod);
     }
   }
   glBindVertexArray(0);

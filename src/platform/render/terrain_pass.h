@@ -3,6 +3,8 @@
 // share one terrain data share its GPU copy.
 #include <memory>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/render/frame_lights.h"
 #include "platform/render/lit_shader.h"
@@ -28,6 +30,7 @@ class TerrainPass {
   };
   LitShader program_;
   std::unordered_map<const TerrainData*, Entry> meshes_;
+  std::vector<std::pair<float, const TerrainMesh::Chunk*>> near_;  // this frame's chunks by distance
 };
 
 }  // namespace gw
