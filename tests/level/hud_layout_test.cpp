@@ -45,7 +45,7 @@ TEST(HudLayout, MessagesAndHudBoxesNeverCoverEachOther) {
       "Notify",          "Objective/Band",         "Hint",           "OrbitHint",
       "Praise",          "CheckPointFlash",        "DrvCanvas/Guide", "DrvCanvas/FillBar",
       "DrvCanvas/LevelBox", "DrvCanvas/ButtonControl/Steering", "DrvCanvas/ButtonControl/View",
-      "DrvCanvas/Pause"};
+      "DrvCanvas/Pause",  "DrvCanvas/ExxcavatorAllTools/FuelBar"};
   const int oldW = Screen::width, oldH = Screen::height;
   for (auto [width, height] : {std::pair{1280, 720}, std::pair{800, 600}}) {
     Screen::width = width;
