@@ -90,20 +90,41 @@ void TerrainPass::Collect() {
   }
 }
 
+namespace {
+// Whether any of the box may land on the shadow map: outside it the map's border reads "lit", so
+// the shader without the shadow's taps draws the same picture there for less.
+bool MayBeShadowed(const glm::mat4& shadowMatrix, const Vector3& lo, const Vector3& hi) {
+  // A little over the taps' spread and the receivers' offset along their normals.
+  const float margin = 0.02f;
+  Vector2 min(1e30f), max(-1e30f);
+  for (int i = 0; i < 8; ++i) {
+    Vector3 corner(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
+    Vector2 at = Vector2(shadowMatrix * glm::vec4(corner, 1));
+    min = glm::min(min, at);
+    max = glm::max(max, at);
+  }
+  return max.x > -margin && max.y > -margin && min.x < 1 + margin && min.y < 1 + margin;
+}
+}  // namespace
+
 void TerrainPass::Draw(const View& view, const FrameLights& lights, GpuCache& cache) {
+  FrameLights unshadowed = lights;
+  unshadowed.shadowed = false;
   for (TerrainRenderer* t : TerrainRenderer::All()) {
     auto it = t->terrainData ? meshes_.find(t->terrainData.get()) : meshes_.end();
     if (it == meshes_.end() || !it->second.mesh) continue;
     const TerrainMesh& mesh = *it->second.mesh;
+    const Vector3 corner = t->transform()->position();
+    // Near chunks first, so that a hill hides what lies behind it before that is shaded.
+    near_.clear();
+    for (const TerrainMesh::Chunk& c : mesh.chunks())
+      if (view.BoxVisible(corner + c.lo, corner + c.hi))
+        near_.push_back({glm::distance(view.position, glm::clamp(view.position, corner + c.lo, corner + c.hi)), &c,
+                         lights.shadowed && MayBeShadowed(lights.shadowMatrix, corner + c.lo, corner + c.hi)});
+    std::sort(near_.begin(), near_.end(), [](const Near& a, const Near& b) { return a.distance < b.distance; });
+
     // Only the layers the terrain has are sampled, each without a branch.
     int layers = std::clamp(static_cast<int>(t->layers.size()), 1, TerrainRenderer::kMaxLayers);
-    ShaderProgram* program = &program_.Use(lights, "#define LAYER_COUNT " + std::to_string(layers) + "\n");
-    program->Set("uViewProj", view.viewProjection);
-    program->Set("uEye", view.position);
-    program->Set("uWeights", 2);
-    Vector3 corner = t->transform()->position();
-    program->Set("uCorner", corner);
-    program->Set("uSize", mesh.size());
     glm::vec4 colors[TerrainRenderer::kMaxLayers];
     Vector2 scales[TerrainRenderer::kMaxLayers];
     for (int i = 0; i < TerrainRenderer::kMaxLayers; ++i) {
@@ -112,25 +133,29 @@ void TerrainPass::Draw(const View& view, const FrameLights& lights, GpuCache& ca
       scales[i] = m ? m->mainTextureScale : Vector2(1);
       glActiveTexture(GL_TEXTURE3 + i);
       glBindTexture(GL_TEXTURE_2D, m ? cache.Texture(m->texture) : cache.white());
-      program->Set(("uLayer" + std::to_string(i)).c_str(), 3 + i);
     }
-    glUniform4fv(program->Location("uLayerColor"), TerrainRenderer::kMaxLayers, &colors[0].x);
-    glUniform2fv(program->Location("uLayerScale"), TerrainRenderer::kMaxLayers, &scales[0].x);
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, mesh.weights());
     mesh.Bind();
     // Half the detail for each doubling of the distance beyond 40 samples.
     const float fullDetail = 40 * mesh.spacing();
-    // Near chunks first, so that a hill hides what lies behind it before that is shaded.
-    near_.clear();
-    for (const TerrainMesh::Chunk& c : mesh.chunks())
-      if (view.BoxVisible(corner + c.lo, corner + c.hi))
-        near_.emplace_back(glm::distance(view.position, glm::clamp(view.position, corner + c.lo, corner + c.hi)), &c);
-    std::sort(near_.begin(), near_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [distance, c] : near_) {
-      int lod = 0;
-      while (lod + 1 < TerrainMesh::kLods && distance > fullDetail * static_cast<float>(1 << lod)) ++lod;
-      mesh.DrawChunk(*c, lod);
+    for (bool shadowed : {true, false}) {
+      ShaderProgram* program =
+          &program_.Use(shadowed ? lights : unshadowed, "#define LAYER_COUNT " + std::to_string(layers) + "\n");
+      program->Set("uViewProj", view.viewProjection);
+      program->Set("uEye", view.position);
+      program->Set("uWeights", 2);
+      program->Set("uCorner", corner);
+      program->Set("uSize", mesh.size());
+      for (int i = 0; i < TerrainRenderer::kMaxLayers; ++i) program->Set(("uLayer" + std::to_string(i)).c_str(), 3 + i);
+      glUniform4fv(program->Location("uLayerColor"), TerrainRenderer::kMaxLayers, &colors[0].x);
+      glUniform2fv(program->Location("uLayerScale"), TerrainRenderer::kMaxLayers, &scales[0].x);
+      for (const Near& n : near_) {
+        if (n.shadowed != shadowed) continue;
+        int lod = 0;
+        while (lod + 1 < TerrainMesh::kLods && n.distance > fullDetail * static_cast<float>(1 << lod)) ++lod;
+        mesh.DrawChunk(*n.chunk, lod);
+      }
     }
   }
   glBindVertexArray(0);

@@ -1,9 +1,9 @@
 #pragma once
-// Draws the terrain renderers, each chunk of each terrain culled against the view. Terrains that
-// share one terrain data share its GPU copy.
+// Draws the terrain renderers, each chunk of each terrain culled against the view; chunks out of
+// the shadow map's reach are drawn without its taps. Terrains that share one terrain data share
+// its GPU copy.
 #include <memory>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "platform/render/frame_lights.h"
@@ -30,7 +30,12 @@ class TerrainPass {
   };
   LitShader program_;
   std::unordered_map<const TerrainData*, Entry> meshes_;
-  std::vector<std::pair<float, const TerrainMesh::Chunk*>> near_;  // this frame's chunks by distance
+  struct Near {
+    float distance;
+    const TerrainMesh::Chunk* chunk;
+    bool shadowed;  // within reach of the shadow map
+  };
+  std::vector<Near> near_;  // this frame's chunks, nearest first
 };
 
 }  // namespace gw

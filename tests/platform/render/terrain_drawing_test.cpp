@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/primitives.h"
 #include "platform/render/terrain_renderer.h"
 #include "render_fixture.h"
 #include "sample_terrain.h"
@@ -74,6 +77,31 @@ TEST_F(TerrainDrawingTest, RaisedHeightsAreDrawnHigher) {
   terrain_->SetHeights(12, 12, block);
   Vector3 raised = MeanColor(Frame(), 0.49f, 0.4f, 0.51f, 0.42f);
   EXPECT_TRUE(Green(raised)) << raised.r << " " << raised.g << " " << raised.b;
+}
+
+// Ground beyond the shadow map's reach is drawn without its taps; ground within it keeps them.
+TEST_F(TerrainDrawingTest, AShadowFallsOnTheGroundTowardsTheEdgeOfTheShadowsReach) {
+  camera_->transform()->localPosition = Vector3(0, 60, 0);
+  auto wide = std::make_shared<TerrainData>(129, Vector3(160, 4, 160));
+  renderer_->terrainData = wide;
+  renderer_->transform()->localPosition = Vector3(-80, 0, -80);
+  GameObject* sun = engine().CreateObject("Sun");
+  sun->transform().localRotation = QuatFromEuler({90, 0, 0});
+  sun->AddComponent<Light>()->shadows = true;
+  // The shadow covers 40 m either side of a point 30 m ahead of the camera, here right below it.
+  GameObject* roof = engine().CreateObject("Roof");
+  roof->transform().localPosition = Vector3(30, 3, 0);
+  roof->transform().localScale = Vector3(6, 0.3f, 6);
+  auto* r = roof->AddComponent<MeshRenderer>();
+  r->mesh = Primitives::Get("box");
+  r->material = Material::Load("ground_plain");
+  PixelImage img = Frame();
+  const float aspect = static_cast<float>(kWidth) / kHeight;
+  // Under the roof's edge nearer the camera, where the ground shows, and the same distance out on
+  // the other side.
+  float under = Brightness(ColorAt(img, ScreenFraction(*camera_, {28, 0, 0}, aspect)));
+  float open = Brightness(ColorAt(img, ScreenFraction(*camera_, {-28, 0, 0}, aspect)));
+  EXPECT_LT(under, open * 0.8f) << under << " vs " << open;
 }
 
 TEST_F(TerrainDrawingTest, NothingIsDrawnWithoutDataOrWhenSwitchedOff) {
