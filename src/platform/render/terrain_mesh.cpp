@@ -162,6 +162,27 @@ void TerrainMesh::UploadWeights(const TerrainData& s, const Rect& r) {
             static_cast<uint8_t>(std::clamp(part.at(row, x, l), 0.0f, 1.0f) * 255 + 0.5f);
   glBindTexture(GL_TEXTURE_2D, weights_);
   glTexSubImage2D(GL_TEXTURE_2D, 0, r.x0, r.z0, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  UpdateLayersUsed(s, r);
+}
+
+void TerrainMesh::UpdateLayersUsed(const TerrainData& s, const Rect& r) {
+  const int layers = std::min(s.alphamapLayers(), 4), w = s.alphamapWidth(), h = s.alphamapHeight();
+  // The texels a chunk's filtered reads reach: those under its samples and one more each side.
+  auto texel = [](int sample, int samples, int texels) {
+    return static_cast<int>(std::floor(static_cast<float>(sample) / static_cast<float>(samples - 1) * texels - 0.5f));
+  };
+  for (Chunk& c : chunks_) {
+    Rect reach{std::max(0, texel(c.x0, n_, w) - 1), std::max(0, texel(c.z0, n_, h) - 1),
+               std::min(w - 1, texel(c.x1, n_, w) + 2), std::min(h - 1, texel(c.z1, n_, h) + 2)};
+    if (reach.z1 < r.z0 || reach.z0 > r.z1 || reach.x1 < r.x0 || reach.x0 > r.x1) continue;
+    AlphaGrid part = s.GetAlphamaps(reach.x0, reach.z0, reach.x1 - reach.x0 + 1, reach.z1 - reach.z0 + 1);
+    c.onlyFirstLayer = true;
+    // A weight that rounds to 0 in the weight map adds nothing.
+    for (int row = 0; row < part.height && c.onlyFirstLayer; ++row)
+      for (int x = 0; x < part.width; ++x)
+        for (int l = 1; l < layers; ++l)
+          if (part.at(row, x, l) * 255 + 0.5f >= 1) c.onlyFirstLayer = false;
+  }
 }
 
 void TerrainMesh::Refresh(const TerrainData& s) {

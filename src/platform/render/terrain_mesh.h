@@ -31,6 +31,7 @@ class TerrainMesh {
     int x0, z0, x1, z1;                  // sample range
     Vector3 lo, hi;                      // bounds, relative to the terrain's corner
     GLint baseVertex = 0;                // the chunk's indices count from here
+    bool onlyFirstLayer = true;          // no weight of any other layer reaches the chunk
   };
   const std::vector<Chunk>& chunks() const { return chunks_; }
   // With the mesh bound.
@@ -55,6 +56,8 @@ class TerrainMesh {
   void Send(const TerrainData& d, const Rect& r);
   void UpdateBounds(const TerrainData& d, const Rect& r);
   void UploadWeights(const TerrainData& d, const Rect& r);
+  // Finds again which chunks the weights in r (weight-map texels) reach only with the first layer.
+  void UpdateLayersUsed(const TerrainData& d, const Rect& r);
 
   std::weak_ptr<TerrainData> data_;
   int listener_ = 0;

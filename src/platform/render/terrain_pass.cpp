@@ -139,9 +139,15 @@ void TerrainPass::Draw(const View& view, const FrameLights& lights, GpuCache& ca
     mesh.Bind();
     // Half the detail for each doubling of the distance beyond 40 samples.
     const float fullDetail = 40 * mesh.spacing();
-    for (bool shadowed : {true, false}) {
-      ShaderProgram* program =
-          &program_.Use(shadowed ? lights : unshadowed, "#define LAYER_COUNT " + std::to_string(layers) + "\n");
+    // Four variants: with or without the shadow, and with every layer or, for the chunks no
+    // other layer reaches (most of a site's grass or snow), the first alone.
+    for (int variant = 0; variant < 4; ++variant) {
+      const bool shadowed = variant < 2, firstOnly = variant % 2 == 1;
+      if (firstOnly && layers == 1) continue;
+      auto drawn = [&](const Near& n) { return n.shadowed == shadowed && (layers > 1 && n.chunk->onlyFirstLayer) == firstOnly; };
+      if (std::none_of(near_.begin(), near_.end(), drawn)) continue;
+      ShaderProgram* program = &program_.Use(shadowed ? lights : unshadowed,
+                                             "#define LAYER_COUNT " + std::to_string(firstOnly ? 1 : layers) + "\n");
       program->Set("uViewProj", view.viewProjection);
       program->Set("uEye", view.position);
       program->Set("uWeights", 2);
@@ -151,7 +157,7 @@ void TerrainPass::Draw(const View& view, const FrameLights& lights, GpuCache& ca
       glUniform4fv(program->Location("uLayerColor"), TerrainRenderer::kMaxLayers, &colors[0].x);
       glUniform2fv(program->Location("uLayerScale"), TerrainRenderer::kMaxLayers, &scales[0].x);
       for (const Near& n : near_) {
-        if (n.shadowed != shadowed) continue;
+        if (!drawn(n)) continue;
         int lod = 0;
         while (lod + 1 < TerrainMesh::kLods && n.distance > fullDetail * static_cast<float>(1 << lod)) ++lod;
         mesh.DrawChunk(*n.chunk, lod);
