@@ -116,7 +116,7 @@ struct Codec<Ref<C>, std::enable_if_t<std::is_base_of_v<Behaviour, C>>> {
       if (!go) return;  // it lies in a part of the scene this load left out
       Behaviour* found = FindComponentByName(go, typeName, typeid(C),
                                              [](Behaviour* b) { return dynamic_cast<C*>(b) != nullptr; });
-      if (!found && c.leftOut->count(go)) return;  // left out with its components
+      if (!found && c.IsLeftOut(go)) return;  // left out with its components
       if (!found) c.Fail("no component " + (typeName.empty() ? DemangledTypeName(typeid(C)) : typeName) + " at " + j.dump());
       v = static_cast<C*>(found);
     });

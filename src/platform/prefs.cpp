@@ -174,6 +174,35 @@ std::unique_ptr<Store> OpenInMemory() {
   return opened;
 }
 
+// Steps a cached statement and leaves it reset for its next use.
+class Step {
+ public:
+  explicit Step(sqlite3_stmt* statement) : statement_(statement) {}
+  ~Step() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+  }
+  Step(const Step&) = delete;
+  Step& operator=(const Step&) = delete;
+
+  void Bind(int index, const std::string& text) {
+    sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  }
+  void Bind(int index, int value) { sqlite3_bind_int(statement_, index, value); }
+
+  // SQLITE_ROW, SQLITE_DONE, or an error code (already logged).
+  int Next(const char* what) {
+    const int rc = sqlite3_step(statement_);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+      log::Error("save store: {} failed: {}", what, sqlite3_errmsg(sqlite3_db_handle(statement_)));
+    }
+    return rc;
+  }
+
+ private:
+  sqlite3_stmt* statement_;
+};
+
 // A file name as an SQLite URI that reads the file as it stands, taking no locks and making no
 // side files: for a store closed cleanly (no write-ahead log with anything in it beside it) on a
 // disk with no room for the side files a reader makes.
@@ -203,42 +232,13 @@ std::unique_ptr<Store> OpenInMemoryFrom(const fs::path& file) {
   while (sqlite3_step(all.get()) == SQLITE_ROW) {
     const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 0));
     if (key == nullptr) continue;
-    sqlite3_bind_text(memory->set.get(), 1, key, -1, SQLITE_TRANSIENT);
-    sqlite3_bind_int(memory->set.get(), 2, sqlite3_column_int(all.get(), 1));
-    sqlite3_step(memory->set.get());
-    sqlite3_reset(memory->set.get());
+    Step copy(memory->set.get());
+    copy.Bind(1, key);
+    copy.Bind(2, sqlite3_column_int(all.get(), 1));
+    copy.Next("copy into memory");
   }
   return memory;
 }
-
-// Steps a cached statement and leaves it reset for its next use.
-class Step {
- public:
-  explicit Step(sqlite3_stmt* statement) : statement_(statement) {}
-  ~Step() {
-    sqlite3_reset(statement_);
-    sqlite3_clear_bindings(statement_);
-  }
-  Step(const Step&) = delete;
-  Step& operator=(const Step&) = delete;
-
-  void Bind(int index, const std::string& text) {
-    sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-  }
-  void Bind(int index, int value) { sqlite3_bind_int(statement_, index, value); }
-
-  // SQLITE_ROW, SQLITE_DONE, or an error code (already logged).
-  int Next(const char* what) {
-    const int rc = sqlite3_step(statement_);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-      log::Error("save store: {} failed: {}", what, sqlite3_errmsg(sqlite3_db_handle(statement_)));
-    }
-    return rc;
-  }
-
- private:
-  sqlite3_stmt* statement_;
-};
 
 }  // namespace
 

@@ -124,7 +124,7 @@ bool LoadContext::LeadsIntoLeftOut(const std::string& path) const {
     auto slash = p.rfind('/');
     if (slash == std::string::npos || slash == 0) return false;
     p.resize(slash);
-    if (GameObject* go = ResolveObject(p)) return leftOut->count(go) > 0;
+    if (GameObject* go = ResolveObject(p)) return IsLeftOut(go);
   }
   return false;
 }
@@ -259,7 +259,7 @@ void ReadBinding(Binding& b, const json& j, LoadContext& ctx) {
     if (!go && c.LeadsIntoLeftOut(path)) return;
     if (!go) c.Fail("no object at \"" + path + "\" for call \"" + call + "\"");
     Behaviour* target = go->GetComponent(*type);
-    if (!target && c.leftOut->count(go)) return;
+    if (!target && c.IsLeftOut(go)) return;
     if (!target) c.Fail("no component " + typeName + " at \"" + path + "\"");
     b.target = target;
   });

@@ -69,6 +69,7 @@ class LoadContext {
   void Defer(std::function<void(LoadContext&)> step);
   void RunDeferred();
   GameObject* ResolveObject(const std::string& path) const;
+  bool IsLeftOut(const GameObject* go) const { return leftOut->count(go) > 0; }
   // Whether `path`, which found nothing, leads into an object this load left out.
   bool LeadsIntoLeftOut(const std::string& path) const;
 

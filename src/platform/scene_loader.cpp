@@ -188,19 +188,20 @@ const json& PrefabObject(const json& doc, const json& node, LoadContext& pc) {
   pc.Fail("the prefab's root has no child '" + part + "'");
 }
 
-GameObject* BuildPrefabInstance(const json& node, Transform* parent, LoadContext& ctx) {
-  std::string name = node["prefab"].get<std::string>();
-  std::filesystem::path file = PrefabFile(name);
+// The object a prefab node builds from (its file's root, or the "part" of it). `pc`, a copy of
+// the node's context `ctx`, is made the context of the prefab's file.
+const json& PrefabNodeObject(const json& node, LoadContext& ctx, LoadContext& pc) {
+  std::filesystem::path file = PrefabFile(node["prefab"].get<std::string>());
   const json& doc = PrefabDocument(file, ctx);
-  if (!doc.contains("object")) {
-    LoadContext pc = ctx;
-    pc.file = file.string();
-    pc.objectPath.clear();
-    pc.Fail("a prefab file holds one \"object\"");
-  }
-  LoadContext pc = ctx;
   pc.file = file.string();
   pc.objectPath.clear();
+  if (!doc.contains("object")) pc.Fail("a prefab file holds one \"object\"");
+  return PrefabObject(doc, node, pc);
+}
+
+GameObject* BuildPrefabInstance(const json& node, Transform* parent, LoadContext& ctx) {
+  LoadContext pc = ctx;
+  const json& object = PrefabNodeObject(node, ctx, pc);
   pc.fileRoot = nullptr;  // set to the prefab's root once it exists
   if (node.contains("drawOnly")) {
     // true, or the list of component types the copy keeps besides its meshes
@@ -218,7 +219,7 @@ GameObject* BuildPrefabInstance(const json& node, Transform* parent, LoadContext
       pc.Fail("\"drawOnly\" is true, false or a list of the component types it keeps");
     }
   }
-  GameObject* go = BuildNode(PrefabObject(doc, node, pc), parent, pc);
+  GameObject* go = BuildNode(object, parent, pc);
   // The instance's own values win over the prefab's.
   LoadContext here = ctx;
   here.self = go;
@@ -360,13 +361,8 @@ GameObject* BuildLeftOut(const json& node, Transform* parent, LoadContext& ctx) 
   std::string name = node.value("name", std::string());
   if (name.empty() && node.contains("prefab")) {
     if (!node["prefab"].is_string()) ctx.Fail("\"prefab\" names a prefab file");
-    std::filesystem::path file = PrefabFile(node["prefab"].get<std::string>());
     LoadContext pc = ctx;
-    pc.file = file.string();
-    pc.objectPath.clear();
-    const json& doc = PrefabDocument(file, pc);
-    if (!doc.contains("object")) pc.Fail("a prefab file holds one \"object\"");
-    name = PrefabObject(doc, node, pc).value("name", std::string());
+    name = PrefabNodeObject(node, ctx, pc).value("name", std::string());
   }
   GameObject* go = Engine::Get().CreateObject(name.empty() ? "GameObject" : name, parent);
   go->SetActive(false);

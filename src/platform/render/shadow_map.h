@@ -1,9 +1,10 @@
 #pragma once
 // One directional shadow map covering a square around a focus point (ahead of the camera). The
 // square moves in steps of a few metres and the light's direction in steps of a degree, so that
-// shadows do not shimmer as the camera moves and the light's view stays the same for many frames. It has two layers: the still one holds the
-// casters that have not moved for a while and is kept from frame to frame; the full one is a
-// copy of it with the moving casters drawn in, made only on frames that have any.
+// shadows do not shimmer as the camera moves and the light's view stays the same for many
+// frames. It has two layers: the still one holds the casters that have not moved for a while and
+// is kept from frame to frame; the full one is a copy of it with the moving casters drawn in,
+// made only on frames that have any.
 #include <epoxy/gl.h>
 
 #include "platform/render/view.h"
