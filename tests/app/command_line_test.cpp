@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -41,6 +45,30 @@ TEST(CommandLine, DemoScriptShowsRoutinesTimeScaleAndBoundOperations) {
   EXPECT_EQ(5, lines[3]["fields"]["blinks"]);
   EXPECT_EQ("hello, site", lines[3]["fields"]["message"]);
   EXPECT_TRUE(lines[4].contains("error"));
+}
+
+// SDL and the sixty libraries it links are opened on the first call into SDL. A headless run must
+// never make one, or every test, CI and autopilot run pays for mapping them again.
+TEST(CommandLine, HeadlessRunsOfTheMenuAndALevelNeverOpenSdl) {
+  auto dir = FreshDir("gw_cli_no_sdl");
+  for (const char* args : {"--frames 120", "--level 1 --mode 0 --frames 240", "--level 9 --mode 1 --frames 240"}) {
+    auto trace = dir / "loads";
+    std::filesystem::remove_all(trace);
+    std::filesystem::create_directories(trace);
+    setenv("LD_DEBUG", "files", 1);
+    setenv("LD_DEBUG_OUTPUT", (trace / "ld").c_str(), 1);
+    RunResult traced = RunGame("--headless --data-dir " + dir.string() + " " + args);
+    unsetenv("LD_DEBUG");
+    unsetenv("LD_DEBUG_OUTPUT");
+    ASSERT_EQ(0, traced.status) << args;
+    std::string loads;
+    for (const auto& f : std::filesystem::directory_iterator(trace)) {
+      std::ifstream in(f.path());
+      loads.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    EXPECT_NE(std::string::npos, loads.find("file=libsqlite3")) << "the trace shows what was loaded";
+    EXPECT_EQ(std::string::npos, loads.find("file=libSDL2")) << args;
+  }
 }
 
 }  // namespace

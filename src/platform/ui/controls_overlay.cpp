@@ -118,7 +118,7 @@ std::vector<ControlsOverlay::Row> ControlsOverlay::Rows(const ControlsMap& map) 
   return rows;
 }
 
-void ControlsOverlay::Awake() {
+void ControlsOverlay::ReadRows() {
   // The mapping in force when the desktop input runs, else what it would load.
   const DesktopInput* desktop = Engine::Get().GetSubsystem<DesktopInput>();
   rows_ = Rows(desktop ? desktop->controls() : ControlsMap::LoadInstalled());
@@ -130,6 +130,8 @@ void ControlsOverlay::Awake() {
 void ControlsOverlay::Show(bool on) {
   if (on == showing_) return;
   showing_ = on;
+  // Read when first wanted: most runs never open the list, and a headless one cannot.
+  if (on && rows_.empty()) ReadRows();
   // The game stands still while the player reads.
   if (on) {
     scaleBefore_ = Time::timeScale;

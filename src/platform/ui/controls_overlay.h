@@ -31,15 +31,14 @@ class ControlsOverlay : public Behaviour, public UiGraphic {
   static std::vector<Row> Rows(const ControlsMap& map);
 
   bool showing() const { return showing_; }
-  const std::vector<Row>& rows() const { return rows_; }
 
-  void Awake() override;
   void Update() override;
   void OnDisable() override;
   void Paint(const UiLayout& layout) override;
 
  private:
   void Show(bool on);
+  void ReadRows();
 
   std::vector<Row> rows_;
   bool showing_ = false;
