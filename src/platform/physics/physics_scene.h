@@ -75,6 +75,9 @@ class Scene {
   void ResolveAttachments();
   void NoticeChanges(ColliderRecord& c);
   void BuildBody(BodyRecord& b);
+  // Bodies placed in this sync start their countdown to sleep; after the sync's own waking,
+  // which would restart it.
+  void StartSleepCountdowns();
   btCollisionShape* ShapeBody(BodyRecord& b, const Transform& t);
   void TakeOut(BodyRecord& b);
   void PlaceRidingTrigger(BodyRecord& b, ColliderRecord& m, const btTransform& frame);

@@ -16,10 +16,23 @@ namespace {
 // bounds still let a wall standing on the ground fall asleep within a few seconds.
 constexpr float kSleepLinear = 0.5f;
 constexpr float kSleepAngular = 0.5f;
+// A body that enters the world lying still (a cone set on the ground, a brick laid in a wall)
+// sleeps after this long instead of Bullet's two seconds: nothing has moved it yet, so there is
+// no motion to wait out, and a site holds dozens of such props.
+constexpr float kSleepAfterPlacing = 0.5f;
 
 uint32_t LayerBit(int layer) { return 1u << (layer & 31); }
 
 }  // namespace
+
+void Scene::StartSleepCountdowns() {
+  for (auto& b : bodies_) {
+    if (!b->justPlaced) continue;
+    b->justPlaced = false;
+    if (b->body->getActivationState() == ACTIVE_TAG)
+      b->body->setDeactivationTime(gDeactivationTime - kSleepAfterPlacing);
+  }
+}
 
 void Scene::TakeOut(BodyRecord& b) {
   for (ColliderRecord* m : b.members)
@@ -140,6 +153,7 @@ void Scene::BuildBody(BodyRecord& b) {
   if (wasAsleep && kinematic) body.forceActivationState(ISLAND_SLEEPING);
   else body.activate(true);
   b.inWorld = true;
+  b.justPlaced = fresh && !kinematic;
   btTransform frame = ToBt(pos, rot);
   for (ColliderRecord* m : b.members)
     if (m->trigger && m->shape.shape) PlaceRidingTrigger(b, *m, frame);

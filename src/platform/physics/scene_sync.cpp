@@ -29,6 +29,7 @@ void Scene::Sync() {
       FollowStatic(*c);
       RefreshTerrain(*c);
     }
+  StartSleepCountdowns();
 }
 
 void Scene::NoticeChanges(ColliderRecord& c) {
