@@ -42,7 +42,7 @@ struct ColliderRecord {
   bool dirty = true;             // shape or placement must be rebuilt
   ShapeParams params;                // what the shape was built from
   Vector3 scale{1, 1, 1};
-  WorldPose pose;                // of its object, as the running sync found it
+  WorldPose pose;                // of its object, as the running sync found it (riding: scale only)
   bool trigger = false;
   int layer = 0;
   BuiltShape shape;

@@ -35,7 +35,9 @@ void Scene::Sync() {
 void Scene::NoticeChanges(ColliderRecord& c) {
   const Collider& col = *c.collider;
   ShapeParams params = col.shapeParams();
-  c.pose = col.transform()->worldPose();
+  // A collider riding on a body follows the body; of its own pose only the scale matters.
+  if (c.body) c.pose.scale = col.transform()->lossyScale();
+  else c.pose = col.transform()->worldPose();
   Vector3 scale = params.kind == ShapeKind::Terrain ? Vector3(1, 1, 1) : c.pose.scale;
   bool trigger = col.isTrigger;
   int layer = col.gameObject()->layer;
