@@ -19,7 +19,7 @@ constexpr float kSleepAngular = 0.5f;
 // A body that enters the world lying still (a cone set on the ground, a brick laid in a wall)
 // sleeps after this long instead of Bullet's two seconds: nothing has moved it yet, so there is
 // no motion to wait out, and a site holds dozens of such props.
-constexpr float kSleepAfterPlacing = 0.5f;
+constexpr float kSleepAfterPlacing = 0.2f;
 
 uint32_t LayerBit(int layer) { return 1u << (layer & 31); }
 

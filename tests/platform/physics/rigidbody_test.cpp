@@ -165,8 +165,8 @@ TEST_F(PhysicsTest, RestingBodySleepsAndWakesWhenPushed) {
   EXPECT_GT(box->transform().position().z, rest.z + 0.01f);
 }
 
-// A prop set down lying still has no motion to wait out: it sleeps after half a second. Once it
-// has moved, or been woken, it waits out the full two seconds of stillness again.
+// A prop set down lying still has no motion to wait out: it sleeps within a fraction of a second.
+// Once it has moved, or been woken, it waits out the full two seconds of stillness again.
 TEST_F(PhysicsTest, ABodySetDownStillSleepsSoonAndOneThatMovedWaitsLonger) {
   Ground(0);
   GameObject* still = Object("Still", {0, 0.5f, 0});
@@ -175,11 +175,12 @@ TEST_F(PhysicsTest, ABodySetDownStillSleepsSoonAndOneThatMovedWaitsLonger) {
   GameObject* dropped = Object("Dropped", {3, 0.6f, 0});
   Box(dropped, {1, 1, 1});
   Rigidbody* falling = Body(dropped);
-  Steps(15);
-  EXPECT_FALSE(placed->IsSleeping()) << "0.3 s";
+  Steps(5);
+  EXPECT_FALSE(placed->IsSleeping()) << "0.1 s";
   Steps(20);
-  EXPECT_TRUE(placed->IsSleeping()) << "0.7 s after it was set down";
-  EXPECT_FALSE(falling->IsSleeping()) << "it fell 10 cm and landed";
+  EXPECT_TRUE(placed->IsSleeping()) << "0.5 s after it was set down";
+  Steps(40);
+  EXPECT_FALSE(falling->IsSleeping()) << "1.3 s: it fell 10 cm and landed";
   Steps(100);
   EXPECT_TRUE(falling->IsSleeping());
 
