@@ -31,7 +31,7 @@ void Digg::Start() {
   if (DiggTexture) craterData = DiggTexture->GetPixels();
   if (!tData) return;
   xRes = yRes = tData->heightmapResolution();
-  saved = tData->GetHeights(0, 0, xRes, yRes);
+  saved = tData->KeepHeights();
   captured_ = true;
 }
 
@@ -55,7 +55,7 @@ void Digg::Restore() {
     log::Info("ni set hua");
     return;
   }
-  if (captured_) tData->SetHeights(0, 0, saved);
+  if (captured_) tData->RestoreHeights(saved);
 }
 
 void Digg::OnDisable() { Restore(); }

@@ -21,7 +21,7 @@ class Digg : public Behaviour {
   // Normalised height (of the terrain's height) taken off per 1/60 s where the brush is opaque.
   float DepthofDigg = 0.001f;
   std::shared_ptr<TerrainData> tData;
-  HeightGrid saved;
+  TerrainData::HeightKeep saved;
   std::shared_ptr<Texture2D> DiggTexture;
   int xRes = 0;
   int yRes = 0;

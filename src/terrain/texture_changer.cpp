@@ -29,7 +29,7 @@ void TextureChanger::Start() {
   yRes = tData->alphamapHeight();
   xRes = tData->alphamapWidth();
   layers = tData->alphamapLayers();
-  saved = tData->GetAlphamaps(0, 0, xRes, yRes);
+  saved = tData->KeepAlphamaps();
   captured_ = true;
 }
 
@@ -60,7 +60,7 @@ void TextureChanger::Update() {
 }
 
 void TextureChanger::Restore() {
-  if (captured_ && tData) tData->SetAlphamaps(0, 0, saved);
+  if (captured_ && tData) tData->RestoreAlphamaps(saved);
 }
 
 void TextureChanger::OnDisable() { Restore(); }

@@ -19,7 +19,7 @@ class TextureChanger : public Behaviour {
   static void Describe(Reflection<TextureChanger>& r);
   static constexpr int kDugLayer = 1;
 
-  AlphaGrid saved;
+  TerrainData::AlphaKeep saved;
   std::shared_ptr<TerrainData> tData;
   std::shared_ptr<Texture2D> tex;
   int xRes = 0;

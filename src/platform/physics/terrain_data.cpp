@@ -44,11 +44,10 @@ std::pair<int, int> Span(float at, float reach, float cell, int cells) {
   return {static_cast<int>(std::clamp(first, 0.0, end)), static_cast<int>(std::clamp(last, 0.0, end))};
 }
 
-// The relief and paint of a terrain file, applied over the flat base.
-bool Shape(TerrainData& data, const nlohmann::json& doc, std::string* error) {
-  const int n = data.heightmapResolution();
-  const Vector3 size = data.size();
-  HeightGrid heights = data.GetHeights(0, 0, n, n);
+// The relief of a terrain file, added to the flat base: the sums are held to 0..1 by the caller,
+// once every shape is in.
+bool Relief(HeightGrid& heights, const Vector3& size, const nlohmann::json& doc, std::string* error) {
+  const int n = heights.width;
   for (const auto& s : doc.value("relief", nlohmann::json::array())) {
     Vector2 centre;
     float rise = s.value("rise", 0.0f) / size.y;
@@ -72,9 +71,13 @@ bool Shape(TerrainData& data, const nlohmann::json& doc, std::string* error) {
         heights.at(z, x) += rise * (ring ? Smooth(t) : Smooth(1 - t));
       }
   }
-  data.SetHeights(0, 0, heights);
+  return true;
+}
 
+// The paint of a terrain file, over the weight map.
+bool Paint(TerrainData& data, const nlohmann::json& doc, std::string* error) {
   if (!doc.contains("paint")) return true;
+  const Vector3 size = data.size();
   const int a = data.alphamapWidth(), layers = data.alphamapLayers();
   AlphaGrid weights = data.GetAlphamaps(0, 0, a, a);
   for (const auto& s : doc.value("paint", nlohmann::json::array())) {
@@ -128,13 +131,22 @@ bool ReadCount(const nlohmann::json& doc, const char* field, int fallback, Range
 
 TerrainData::TerrainData(int heightmapResolution, const Vector3& size, float baseHeight, int alphamapResolution,
                          int alphamapLayers)
+    : TerrainData(std::vector<float>(static_cast<size_t>(std::max(2, heightmapResolution)) * std::max(2, heightmapResolution),
+                                     Clamp(baseHeight, 0, 1)),
+                  heightmapResolution, size, alphamapResolution, alphamapLayers) {}
+
+TerrainData::TerrainData(std::vector<float> heights, int heightmapResolution, const Vector3& size,
+                         int alphamapResolution, int alphamapLayers)
     : resolution_(std::max(2, heightmapResolution)),
       size_(size),
-      heights_(static_cast<size_t>(resolution_) * resolution_, Clamp(baseHeight, 0, 1)),
+      heights_(std::move(heights)),
       alphaResolution_(std::max(1, alphamapResolution)),
       alphaLayers_(std::max(1, alphamapLayers)),
-      alphas_(static_cast<size_t>(alphaResolution_) * alphaResolution_ * alphaLayers_, 0.0f) {
-  for (size_t i = 0; i < alphas_.size(); i += alphaLayers_) alphas_[i] = 1;
+      alphaBlocks_((alphaResolution_ + kAlphaBlock - 1) / kAlphaBlock) {
+  // Every block starts as one shared block of layer 0 at full weight.
+  auto first = std::make_shared<std::vector<float>>(static_cast<size_t>(kAlphaBlock) * kAlphaBlock * alphaLayers_, 0.0f);
+  for (size_t i = 0; i < first->size(); i += alphaLayers_) (*first)[i] = 1;
+  alphas_.assign(static_cast<size_t>(alphaBlocks_) * alphaBlocks_, first);
 }
 
 std::shared_ptr<TerrainData> TerrainData::Load(const std::string& name) {
@@ -163,9 +175,18 @@ std::shared_ptr<TerrainData> TerrainData::Load(const std::string& name) {
     log::Error("terrain {}: {}", file, error);
     return nullptr;
   }
-  auto data = std::make_shared<TerrainData>(resolution, Vector3(size[0], size[1], size[2]),
-                                            doc.value("height", 0.0f), alphaResolution, alphaLayers);
-  if (!Shape(*data, doc, &error)) {
+  const Vector3 extent(size[0], size[1], size[2]);
+  HeightGrid heights;
+  heights.width = heights.height = resolution;
+  heights.values.assign(static_cast<size_t>(resolution) * resolution, Clamp(doc.value("height", 0.0f), 0, 1));
+  if (!Relief(heights, extent, doc, &error)) {
+    log::Error("terrain {}: {}", file, error);
+    return nullptr;
+  }
+  for (float& h : heights.values) h = Clamp(h, 0, 1);
+  std::shared_ptr<TerrainData> data(
+      new TerrainData(std::move(heights.values), resolution, extent, alphaResolution, alphaLayers));
+  if (!Paint(*data, doc, &error)) {
     log::Error("terrain {}: {}", file, error);
     return nullptr;
   }
@@ -195,20 +216,60 @@ void TerrainData::SetHeights(int xBase, int zBase, const HeightGrid& grid) {
   int x0 = std::max(0, xBase), z0 = std::max(0, zBase);
   int x1 = std::min(resolution_, xBase + grid.width), z1 = std::min(resolution_, zBase + grid.height);
   if (x0 >= x1 || z0 >= z1) return;
+  CopyIntoKeeps();
   for (int z = z0; z < z1; ++z)
     for (int x = x0; x < x1; ++x)
       heights_[static_cast<size_t>(z) * resolution_ + x] = Clamp(grid.at(z - zBase, x - xBase), 0, 1);
   Announce({true, x0, z0, x1 - x0, z1 - z0});
 }
 
+TerrainData::HeightKeep TerrainData::KeepHeights() {
+  std::erase_if(keepsSharingHeights_, [](const auto& k) { return k.expired(); });
+  HeightKeep kept;
+  kept.copy_ = std::make_shared<HeightKeep::Copy>();
+  keepsSharingHeights_.push_back(kept.copy_);
+  return kept;
+}
+
+void TerrainData::CopyIntoKeeps() {
+  for (auto& weak : keepsSharingHeights_)
+    if (auto copy = weak.lock()) {
+      copy->values = heights_;
+      copy->made = true;
+    }
+  keepsSharingHeights_.clear();
+}
+
+void TerrainData::RestoreHeights(const HeightKeep& kept) {
+  if (kept.copy_->made) {
+    CopyIntoKeeps();
+    std::copy(kept.copy_->values.begin(), kept.copy_->values.end(), heights_.begin());
+  }
+  Announce({true, 0, 0, resolution_, resolution_});
+}
+
+const float* TerrainData::AlphaBlock(int blockX, int blockZ) const {
+  return alphas_[static_cast<size_t>(blockZ) * alphaBlocks_ + blockX]->data();
+}
+
+float* TerrainData::WritableAlphaBlock(int blockX, int blockZ) {
+  auto& block = alphas_[static_cast<size_t>(blockZ) * alphaBlocks_ + blockX];
+  if (block.use_count() > 1) block = std::make_shared<std::vector<float>>(*block);
+  return block->data();
+}
+
 AlphaGrid TerrainData::GetAlphamaps(int xBase, int zBase, int width, int height) const {
   AlphaGrid out(std::max(0, width), std::max(0, height), alphaLayers_);
-  for (int r = 0; r < out.height; ++r)
-    for (int c = 0; c < out.width; ++c) {
-      int x = xBase + c, z = zBase + r;
-      if (x < 0 || z < 0 || x >= alphaResolution_ || z >= alphaResolution_) continue;
-      for (int l = 0; l < alphaLayers_; ++l)
-        out.at(r, c, l) = alphas_[(static_cast<size_t>(z) * alphaResolution_ + x) * alphaLayers_ + l];
+  const int x0 = std::max(0, xBase), z0 = std::max(0, zBase);
+  const int x1 = std::min(alphaResolution_, xBase + out.width), z1 = std::min(alphaResolution_, zBase + out.height);
+  for (int z = z0; z < z1; ++z)
+    for (int x = x0; x < x1;) {
+      // The run of this row within one block.
+      const int blockX = x / kAlphaBlock, end = std::min(x1, (blockX + 1) * kAlphaBlock);
+      const float* from =
+          AlphaBlock(blockX, z / kAlphaBlock) + ((z % kAlphaBlock) * kAlphaBlock + x % kAlphaBlock) * alphaLayers_;
+      std::copy_n(from, (end - x) * alphaLayers_, &out.at(z - zBase, x - xBase, 0));
+      x = end;
     }
   return out;
 }
@@ -219,10 +280,25 @@ void TerrainData::SetAlphamaps(int xBase, int zBase, const AlphaGrid& grid) {
   int layers = std::min(alphaLayers_, grid.layers);
   if (x0 >= x1 || z0 >= z1 || layers <= 0) return;
   for (int z = z0; z < z1; ++z)
-    for (int x = x0; x < x1; ++x)
-      for (int l = 0; l < layers; ++l)
-        alphas_[(static_cast<size_t>(z) * alphaResolution_ + x) * alphaLayers_ + l] = grid.at(z - zBase, x - xBase, l);
+    for (int x = x0; x < x1;) {
+      const int blockX = x / kAlphaBlock, end = std::min(x1, (blockX + 1) * kAlphaBlock);
+      float* to = WritableAlphaBlock(blockX, z / kAlphaBlock) +
+                  ((z % kAlphaBlock) * kAlphaBlock + x % kAlphaBlock) * alphaLayers_;
+      for (; x < end; ++x, to += alphaLayers_)
+        for (int l = 0; l < layers; ++l) to[l] = grid.at(z - zBase, x - xBase, l);
+    }
   Announce({false, x0, z0, x1 - x0, z1 - z0});
+}
+
+TerrainData::AlphaKeep TerrainData::KeepAlphamaps() const {
+  AlphaKeep kept;
+  kept.blocks_ = alphas_;
+  return kept;
+}
+
+void TerrainData::RestoreAlphamaps(const AlphaKeep& kept) {
+  alphas_ = kept.blocks_;
+  Announce({false, 0, 0, alphaResolution_, alphaResolution_});
 }
 
 int TerrainData::AddEditListener(EditListener fn) {

@@ -70,25 +70,63 @@ class TerrainData {
   void SetHeights(int xBase, int zBase, const HeightGrid& heights);
   const float* heightData() const { return heights_.data(); }
 
+  // The whole height map as it is when taken, to be put back with RestoreHeights. It is copied
+  // only when the map is first written after it was taken: a map that stays as it is costs
+  // nothing to keep.
+  class HeightKeep {
+    friend class TerrainData;
+    struct Copy {
+      bool made = false;
+      std::vector<float> values;
+    };
+    std::shared_ptr<Copy> copy_;
+  };
+  HeightKeep KeepHeights();
+  // Puts back the map a keep of this terrain holds, announced as an edit of the whole map.
+  void RestoreHeights(const HeightKeep& kept);
+
   int alphamapWidth() const { return alphaResolution_; }
   int alphamapHeight() const { return alphaResolution_; }
   int alphamapLayers() const { return alphaLayers_; }
   AlphaGrid GetAlphamaps(int xBase, int zBase, int width, int height) const;
   void SetAlphamaps(int xBase, int zBase, const AlphaGrid& weights);
 
+  // The whole weight map as it is when taken, to be put back with RestoreAlphamaps. The map is
+  // kept in square blocks that a keep shares with it until one of them is written, so a keep
+  // costs only the blocks painted since.
+  class AlphaKeep {
+    friend class TerrainData;
+    std::vector<std::shared_ptr<std::vector<float>>> blocks_;
+  };
+  AlphaKeep KeepAlphamaps() const;
+  // Puts back the map a keep of this terrain holds, announced as an edit of the whole map.
+  void RestoreAlphamaps(const AlphaKeep& kept);
+
   using EditListener = std::function<void(const TerrainEdit&)>;
   int AddEditListener(EditListener fn);
   void RemoveEditListener(int id);
 
  private:
+  static constexpr int kAlphaBlock = 32;  // texels along each side of a block of the weight map
+
+  TerrainData(std::vector<float> heights, int heightmapResolution, const Vector3& size, int alphamapResolution,
+              int alphamapLayers);
   void Announce(const TerrainEdit& edit);
+  // Before the heights change: every keep still sharing the map takes its copy.
+  void CopyIntoKeeps();
+  const float* AlphaBlock(int blockX, int blockZ) const;
+  float* WritableAlphaBlock(int blockX, int blockZ);
 
   int resolution_;
   Vector3 size_;
   std::vector<float> heights_;  // row z, column x; never resized, the height field points into it
+  std::vector<std::weak_ptr<HeightKeep::Copy>> keepsSharingHeights_;
   int alphaResolution_;
   int alphaLayers_;
-  std::vector<float> alphas_;
+  int alphaBlocks_;  // blocks along each side
+  // Row by row, each block of kAlphaBlock x kAlphaBlock texels (row z, column x, then layers);
+  // a block shared with keeps, or among untouched parts of the map, is copied before a write.
+  std::vector<std::shared_ptr<std::vector<float>>> alphas_;
   std::vector<std::pair<int, EditListener>> listeners_;
   int nextListener_ = 1;
 };

@@ -98,5 +98,94 @@ TEST(TerrainData, TextureWeightsRoundTrip) {
   EXPECT_FLOAT_EQ(t.GetAlphamaps(3, 3, 1, 1).at(0, 0, 1), 0.75f);
 }
 
+TEST(TerrainData, WeightsCrossingBlocksAndTheMapsEdgeRoundTrip) {
+  // 70 texels a side: blocks of 32, 32 and a part block of 6; three layers.
+  TerrainData t(5, {4, 10, 4}, 0, 70, 3);
+  AlphaGrid a(50, 40, 3);
+  for (size_t i = 0; i < a.values.size(); ++i) a.values[i] = static_cast<float>(i % 97) / 97;
+  t.SetAlphamaps(25, 40, a);  // 5 columns and 10 rows fall off the map
+  AlphaGrid back = t.GetAlphamaps(20, 35, 50, 40);
+  for (int r = 0; r < 40; ++r)
+    for (int c = 0; c < 50; ++c) {
+      const int x = 20 + c, z = 35 + r;
+      for (int l = 0; l < 3; ++l) {
+        const bool painted = x >= 25 && z >= 40 && x < 70 && z < 70;
+        const float want = painted ? a.at(z - 40, x - 25, l) : x >= 70 || z >= 70 ? 0.0f : l == 0 ? 1.0f : 0.0f;
+        ASSERT_EQ(back.at(r, c, l), want) << x << "," << z << " layer " << l;
+      }
+    }
+}
+
+TEST(TerrainData, FewerLayersWrittenLeaveTheOthersAsTheyWere) {
+  TerrainData t(5, {4, 10, 4}, 0, 40, 3);
+  AlphaGrid one(40, 1, 1);
+  for (float& v : one.values) v = 0.5f;
+  t.SetAlphamaps(0, 33, one);
+  EXPECT_EQ(t.GetAlphamaps(31, 33, 2, 1).values, (std::vector<float>{0.5f, 0, 0, 0.5f, 0, 0}));
+  EXPECT_EQ(t.GetAlphamaps(5, 32, 1, 1).values, (std::vector<float>{1, 0, 0}));
+}
+
+TEST(TerrainData, KeptWeightsComeBackWhateverWasPaintedSince) {
+  TerrainData t(5, {4, 10, 4}, 0, 64, 2);
+  const std::vector<float> start = t.GetAlphamaps(0, 0, 64, 64).values;
+  TerrainData::AlphaKeep first = t.KeepAlphamaps();
+  AlphaGrid dab(3, 3, 2);
+  for (float& v : dab.values) v = 0.5f;
+  t.SetAlphamaps(30, 30, dab);  // across four blocks
+  const std::vector<float> painted = t.GetAlphamaps(0, 0, 64, 64).values;
+  ASSERT_NE(painted, start);
+  TerrainData::AlphaKeep second = t.KeepAlphamaps();
+  t.SetAlphamaps(0, 0, dab);
+  std::vector<TerrainEdit> edits;
+  int id = t.AddEditListener([&](const TerrainEdit& e) { edits.push_back(e); });
+  t.RestoreAlphamaps(first);
+  EXPECT_EQ(t.GetAlphamaps(0, 0, 64, 64).values, start);
+  ASSERT_EQ(edits.size(), 1u);
+  EXPECT_FALSE(edits[0].heights);
+  EXPECT_EQ(edits[0].width, 64);
+  EXPECT_EQ(edits[0].height, 64);
+  // Painting the map put back leaves the keep as it was.
+  t.SetAlphamaps(31, 31, dab);
+  t.RestoreAlphamaps(first);
+  EXPECT_EQ(t.GetAlphamaps(0, 0, 64, 64).values, start);
+  t.RestoreAlphamaps(second);
+  EXPECT_EQ(t.GetAlphamaps(0, 0, 64, 64).values, painted);
+  t.RemoveEditListener(id);
+}
+
+TEST(TerrainData, KeptHeightsComeBackWhateverWasDugSince) {
+  TerrainData t(9, {8, 10, 8}, 0.5f);
+  const HeightGrid start = t.GetHeights(0, 0, 9, 9);
+  TerrainData::HeightKeep first = t.KeepHeights();
+  HeightGrid pit(2, 2);
+  t.SetHeights(3, 3, pit);
+  const HeightGrid dug = t.GetHeights(0, 0, 9, 9);
+  TerrainData::HeightKeep second = t.KeepHeights();
+  TerrainData::HeightKeep unchanged = t.KeepHeights();
+  t.SetHeights(0, 0, pit);
+  std::vector<TerrainEdit> edits;
+  int id = t.AddEditListener([&](const TerrainEdit& e) { edits.push_back(e); });
+  t.RestoreHeights(first);
+  EXPECT_EQ(t.GetHeights(0, 0, 9, 9).values, start.values);
+  ASSERT_EQ(edits.size(), 1u);
+  EXPECT_TRUE(edits[0].heights);
+  EXPECT_EQ(edits[0].width, 9);
+  EXPECT_EQ(edits[0].height, 9);
+  t.RestoreHeights(second);
+  EXPECT_EQ(t.GetHeights(0, 0, 9, 9).values, dug.values);
+  t.RestoreHeights(unchanged);
+  EXPECT_EQ(t.GetHeights(0, 0, 9, 9).values, dug.values);
+  // A keep of a map that has not changed since is still announced as the whole map put back.
+  TerrainData::HeightKeep now = t.KeepHeights();
+  t.RestoreHeights(now);
+  EXPECT_EQ(t.GetHeights(0, 0, 9, 9).values, dug.values);
+  EXPECT_EQ(edits.size(), 4u);
+  // Put back over, the map is dug again: the first keep still holds the start.
+  t.SetHeights(6, 6, pit);
+  t.RestoreHeights(first);
+  EXPECT_EQ(t.GetHeights(0, 0, 9, 9).values, start.values);
+  t.RemoveEditListener(id);
+}
+
 }  // namespace
 }  // namespace gw::test
