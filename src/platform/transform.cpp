@@ -52,6 +52,27 @@ WorldPose Transform::worldPose() const {
   return w;
 }
 
+bool WatchedPose::Unchanged(const Transform& t) const {
+  size_t i = 0;
+  for (const Transform* at = &t; at; at = at->parent(), ++i) {
+    if (i == chain_.size()) return false;
+    const Link& l = chain_[i];
+    if (l.transform != at || l.position != at->localPosition || l.rotation != at->localRotation ||
+        l.scale != at->localScale)
+      return false;
+  }
+  return i == chain_.size();
+}
+
+const WorldPose& WatchedPose::Of(const Transform& t) {
+  if (Unchanged(t)) return pose_;
+  chain_.clear();
+  for (const Transform* at = &t; at; at = at->parent())
+    chain_.push_back({at, at->localPosition, at->localRotation, at->localScale});
+  pose_ = t.worldPose();
+  return pose_;
+}
+
 glm::mat4 Transform::localToWorldMatrix() const {
   glm::mat4 local = glm::translate(glm::mat4(1), localPosition) * glm::mat4_cast(localRotation) *
                     glm::scale(glm::mat4(1), localScale);

@@ -74,4 +74,25 @@ class Transform {
   std::vector<Transform*> children_;
 };
 
+// One object's world pose, worked out again only when a link of its chain to the root has
+// changed since the last look: the object's or a parent's local values, or who the parents are.
+// Checking the chain costs a fraction of walking it with the arithmetic.
+class WatchedPose {
+ public:
+  // The pose worldPose() gives now, to the bit.
+  const WorldPose& Of(const Transform& t);
+
+ private:
+  struct Link {
+    const Transform* transform;
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+  };
+  bool Unchanged(const Transform& t) const;
+
+  std::vector<Link> chain_;  // the object first, the root last
+  WorldPose pose_;
+};
+
 }  // namespace gw

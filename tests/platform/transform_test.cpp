@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "test_world.h"
 
 namespace gw::test {
@@ -76,6 +80,36 @@ TEST(TransformHierarchy, WorldPoseIsBitForBitTheAccessors) {
     ASSERT_EQ(t.rotation(), pose.rotation) << "depth " << depth;
     ASSERT_EQ(t.lossyScale(), pose.scale) << "depth " << depth;
     parent = go;
+  }
+}
+
+// A watched pose is only worked out again when its chain changed, so every kind of change
+// anywhere up the chain must show in the next look.
+TEST(TransformHierarchy, AWatchedPoseSeesEveryChangeUpItsChain) {
+  TestWorld w;
+  GameObject* root = w.Create("Root");
+  GameObject* middle = w.Create("Middle", root);
+  GameObject* leaf = w.Create("Leaf", middle);
+  GameObject* other = w.Create("Other");
+  other->transform().localPosition = {0, 5, 0};
+  leaf->transform().localPosition = {1, 0, 0};
+  WatchedPose watch;
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"the object moves", [&] { leaf->transform().localPosition = {2, 0, 0}; }},
+      {"a parent turns", [&] { middle->transform().SetLocalEulerAngles({0, 90, 0}); }},
+      {"the root is rescaled", [&] { root->transform().localScale = {2, 2, 2}; }},
+      {"the root moves", [&] { root->transform().localPosition = {0, 0, 3}; }},
+      {"a parent is re-parented", [&] { middle->transform().SetParent(&other->transform(), false); }},
+      {"the object leaves its parent", [&] { leaf->transform().SetParent(nullptr, false); }},
+  };
+  for (const auto& [what, change] : changes) {
+    watch.Of(leaf->transform());
+    change();
+    const WorldPose seen = watch.Of(leaf->transform());
+    const WorldPose now = leaf->transform().worldPose();
+    EXPECT_EQ(now.position, seen.position) << what;
+    EXPECT_EQ(now.rotation, seen.rotation) << what;
+    EXPECT_EQ(now.scale, seen.scale) << what;
   }
 }
 

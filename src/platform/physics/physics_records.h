@@ -43,6 +43,7 @@ struct ColliderRecord {
   ShapeParams params;                // what the shape was built from
   Vector3 scale{1, 1, 1};
   WorldPose pose;                // of its object, as the running sync found it (riding: scale only)
+  WatchedPose watch;             // of a static collider's object
   bool trigger = false;
   int layer = 0;
   BuiltShape shape;
@@ -87,6 +88,7 @@ struct BodyRecord {
   Quaternion lastRot{1, 0, 0, 0};
   bool kinematicMoved = false;           // MovePosition/MoveRotation this step
   bool justPlaced = false;               // entered the world in this sync
+  WatchedPose watch;                     // of the body's transform
   bool awakeAtStepStart = false;
   btVector3 stepStartVelocity{0, 0, 0};  // for collision reports: velocities before the solver
   btVector3 stepStartAngular{0, 0, 0};

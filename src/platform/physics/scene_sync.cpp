@@ -37,7 +37,7 @@ void Scene::NoticeChanges(ColliderRecord& c) {
   ShapeParams params = col.shapeParams();
   // A collider riding on a body follows the body; of its own pose only the scale matters.
   if (c.body) c.pose.scale = col.transform()->lossyScale();
-  else c.pose = col.transform()->worldPose();
+  else c.pose = c.watch.Of(*col.transform());
   Vector3 scale = params.kind == ShapeKind::Terrain ? Vector3(1, 1, 1) : c.pose.scale;
   bool trigger = col.isTrigger;
   int layer = col.gameObject()->layer;
@@ -56,7 +56,7 @@ void Scene::FollowBody(BodyRecord& b) {
   if (!b.inWorld) return;
   btRigidBody& body = *b.body;
   const Transform& t = *b.rb->transform();
-  const WorldPose pose = t.worldPose();
+  const WorldPose& pose = b.watch.Of(t);
   const Vector3 pos = pose.position;
   const Quaternion rot = pose.rotation;
   if (pos != b.lastPos || rot != b.lastRot) {
