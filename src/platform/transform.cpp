@@ -113,9 +113,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent_ || newParent == this) return;
   if (newParent && newParent->IsChildOf(this)) return;  // would make a loop
   bool wasActive = gameObject_->activeInHierarchy();
-  Vector3 wp = position();
-  Quaternion wr = rotation();
-  Vector3 ws = lossyScale();
+  // The world pose is needed only to hold it where it is.
+  const WorldPose world = worldPositionStays ? WorldPose{position(), rotation(), lossyScale()} : WorldPose{};
   if (parent_) {
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
@@ -123,10 +122,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
-    SetPosition(wp);
-    SetRotation(wr);
+    SetPosition(world.position);
+    SetRotation(world.rotation);
     Vector3 ps = parent_ ? parent_->lossyScale() : Vector3(1);
     auto safeDiv = [](float a, float b) { return b == 0 ? a : a / b; };
+    const Vector3& ws = world.scale;
     localScale = {safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)};
   }
   bool nowActive = gameObject_->activeInHierarchy();
