@@ -18,7 +18,7 @@ std::shared_ptr<Material> Read(const std::string& name, const json& j, LoadConte
       Codec<Color>::Read(m->color, value, ctx);
     } else if (key == "texture") {
       Codec<std::string>::Read(m->texture, value, ctx);
-      if (!ProceduralTexture::Get(m->texture)) ctx.Fail("no texture named " + value.dump());
+      if (!ProceduralTexture::Has(m->texture)) ctx.Fail("no texture named " + value.dump());
     } else if (key == "mainTextureOffset") {
       Codec<Vector2>::Read(m->mainTextureOffset, value, ctx);
     } else if (key == "mainTextureScale") {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <map>
 
 namespace gw {
@@ -11,7 +10,9 @@ namespace {
 
 constexpr int kSize = 64;
 
-PixelImage Make(const std::function<float(int x, int y)>& shade) {
+using Shade = float (*)(int x, int y);
+
+PixelImage Make(Shade shade) {
   PixelImage img;
   img.width = img.height = kSize;
   img.rgba.resize(kSize * kSize * 4);
@@ -44,59 +45,65 @@ float ValueNoise(float x, float y, int period) {
   return (a + (b - a) * fx) + ((c + (d - c) * fx) - (a + (b - a) * fx)) * fy;
 }
 
-const std::map<std::string, PixelImage>& All() {
-  static const std::map<std::string, PixelImage> all = {
-      {"checker", Make([](int x, int y) { return ((x / 8 + y / 8) % 2) ? 1.0f : 0.7f; })},
-      {"stripes", Make([](int, int y) { return (y / 8) % 2 ? 1.0f : 0.55f; })},
-      {"noise", Make([](int x, int y) {
+// Each pattern is drawn the first time it is asked for: a scene names a handful of them.
+const std::map<std::string, Shade>& Patterns() {
+  static const std::map<std::string, Shade> all = {
+      {"checker", [](int x, int y) { return ((x / 8 + y / 8) % 2) ? 1.0f : 0.7f; }},
+      {"stripes", [](int, int y) { return (y / 8) % 2 ? 1.0f : 0.55f; }},
+      {"noise", [](int x, int y) {
          float n = 0, amplitude = 0.5f;
          for (int octave = 0, cells = 4; octave < 4; ++octave, cells *= 2, amplitude *= 0.5f)
            n += amplitude * ValueNoise(static_cast<float>(x * cells) / kSize, static_cast<float>(y * cells) / kSize, cells);
          return 0.72f + 0.28f * n;
-       })},
-      {"clouds", Make([](int x, int y) {
+       }},
+      {"clouds", [](int x, int y) {
          float n = 0, amplitude = 0.5f;
          for (int octave = 0, cells = 4; octave < 4; ++octave, cells *= 2, amplitude *= 0.5f)
            n += amplitude * ValueNoise(static_cast<float>(x * cells) / kSize, static_cast<float>(y * cells) / kSize, cells);
          return std::clamp((n - 0.15f) / 0.7f, 0.0f, 1.0f);
-       })},
+       }},
       // Diagonal warning stripes, light and dark in equal bands.
-      {"hazard", Make([](int x, int y) { return ((x + y) / 16) % 2 ? 1.0f : 0.22f; })},
+      {"hazard", [](int x, int y) { return ((x + y) / 16) % 2 ? 1.0f : 0.22f; }},
       // A steel panel: a seam round the edge, a rivet in each corner, a faint brushed grain.
-      {"metal_panel", Make([](int x, int y) {
+      {"metal_panel", [](int x, int y) {
          bool seam = x < 2 || y < 2;
          int cx = x < kSize / 2 ? 6 : kSize - 7, cy = y < kSize / 2 ? 6 : kSize - 7;
          bool rivet = (x - cx) * (x - cx) + (y - cy) * (y - cy) <= 4;
          float grain = 0.93f + 0.07f * Lattice(0, y, kSize);
          return seam ? 0.6f : rivet ? 1.0f : grain * 0.9f;
-       })},
+       }},
       // Loose stones: light and dark speckles over a mid tone.
-      {"gravel", Make([](int x, int y) {
+      {"gravel", [](int x, int y) {
          float n = ValueNoise(x / 4.0f, y / 4.0f, kSize / 4);
          float grain = Lattice(x, y, kSize);
          return std::clamp(0.55f + 0.35f * (n - 0.5f) + (grain > 0.85f ? 0.3f : grain < 0.12f ? -0.25f : 0.0f), 0.0f, 1.0f);
-       })},
+       }},
       // A road: fine grit, a dashed white centre line (along u) and solid edge lines.
-      {"asphalt", Make([](int x, int y) {
+      {"asphalt", [](int x, int y) {
          float grit = 0.78f + 0.14f * Lattice(x, y, kSize) + 0.08f * ValueNoise(x / 8.0f, y / 8.0f, kSize / 8);
          bool centre = std::abs(y - kSize / 2) <= 1 && (x % 32) < 18;
          bool edge = y == 2 || y == 3 || y == kSize - 4 || y == kSize - 3;
          return centre || edge ? 1.0f : grit * 0.8f;
-       })},
-      {"tracks", Make([](int x, int y) {
+       }},
+      {"tracks", [](int x, int y) {
          bool edge = x < 4 || x >= kSize - 4;
          bool cleat = (y % 16) < 6;
          return edge ? 0.45f : (cleat ? 1.0f : 0.35f);
-       })},
+       }},
   };
   return all;
 }
 
 }  // namespace
 
+bool ProceduralTexture::Has(const std::string& name) { return Patterns().count(name) > 0; }
+
 const PixelImage* ProceduralTexture::Get(const std::string& name) {
-  auto it = All().find(name);
-  return it == All().end() ? nullptr : &it->second;
+  static std::map<std::string, PixelImage> drawn;
+  if (auto it = drawn.find(name); it != drawn.end()) return &it->second;
+  auto pattern = Patterns().find(name);
+  if (pattern == Patterns().end()) return nullptr;
+  return &drawn.emplace(name, Make(pattern->second)).first->second;
 }
 
 }  // namespace gw

@@ -13,7 +13,8 @@ namespace gw {
 
 class ProceduralTexture {
  public:
-  // Null for an unknown name. Generated once, then shared.
+  static bool Has(const std::string& name);
+  // Null for an unknown name. Generated on the first call, then shared.
   static const PixelImage* Get(const std::string& name);
 };
 
