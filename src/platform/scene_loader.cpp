@@ -141,7 +141,9 @@ const json& PrefabDocument(const std::filesystem::path& file, LoadContext& ctx) 
     json doc;
     unsigned checkedIn = 0;  // the build that last compared it with the file
   };
-  static std::map<std::filesystem::path, Read> read;
+  // Kept to the end of the process and never taken apart: walking every document read only
+  // to free it would hold up the exit.
+  static auto& read = *new std::map<std::filesystem::path, Read>;
   auto it = read.find(file);
   if (it != read.end() && it->second.checkedIn == gBuild) return it->second.doc;
   std::error_code ec;
