@@ -9,8 +9,34 @@ HeightFieldShape::HeightFieldShape(int samples, const float* heights)
   buildAccelerator(kChunk);
 }
 
+bool HeightFieldShape::GroundWithinHeights(const btVector3& aabbMin, const btVector3& aabbMax) const {
+  if (m_vboundsGrid.size() == 0) return true;
+  // The cells the box covers, found as Bullet finds them (one cell of slack on every side).
+  const btVector3 inverseScale(1 / m_localScaling.x(), 1 / m_localScaling.y(), 1 / m_localScaling.z());
+  int low[3], high[3];
+  quantizeWithClamp(low, aabbMin * inverseScale + m_localOrigin, 0);
+  quantizeWithClamp(high, aabbMax * inverseScale + m_localOrigin, 1);
+  const int x0 = std::max(0, low[0] - 1), x1 = std::min(m_heightStickWidth - 1, high[0] + 1);
+  const int z0 = std::max(0, low[2] - 1), z1 = std::min(m_heightStickLength - 1, high[2] + 1);
+  if (x0 > x1 || z0 > z1) return false;
+  Range raw = m_vboundsGrid[x0 / kChunk + z0 / kChunk * m_vboundsGridWidth];
+  for (int cz = z0 / kChunk; cz <= std::min(m_vboundsGridLength - 1, z1 / kChunk); ++cz)
+    for (int cx = x0 / kChunk; cx <= std::min(m_vboundsGridWidth - 1, x1 / kChunk); ++cx) {
+      const Range& r = m_vboundsGrid[cx + cz * m_vboundsGridWidth];
+      raw.min = std::min(raw.min, r.min);
+      raw.max = std::max(raw.max, r.max);
+    }
+  // A vertex stands at (height - origin) * scale, as getVertex places it.
+  const btScalar a = (raw.min - m_localOrigin.y()) * m_localScaling.y();
+  const btScalar b = (raw.max - m_localOrigin.y()) * m_localScaling.y();
+  return std::max(a, b) >= aabbMin.y() && std::min(a, b) <= aabbMax.y();
+}
+
 void HeightFieldShape::processAllTriangles(btTriangleCallback* callback, const btVector3& aabbMin,
                                            const btVector3& aabbMax) const {
+  // Bullet walks every cell under the box; the accelerator's height ranges tell at once when no
+  // triangle there can reach the box, and the filter below would drop them all.
+  if (!GroundWithinHeights(aabbMin, aabbMax)) return;
   struct WithinHeights : btTriangleCallback {
     btTriangleCallback* next;
     btScalar low, high;

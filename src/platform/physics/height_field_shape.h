@@ -16,6 +16,11 @@ class HeightFieldShape : public btHeightfieldTerrainShape {
   // Hands on only the triangles that reach into the box's height range too: a machine whose
   // footprint covers many cells of flat ground above which it stands is tested against none.
   void processAllTriangles(btTriangleCallback* callback, const btVector3& aabbMin, const btVector3& aabbMax) const override;
+
+ private:
+  // Whether the ground under the box (a local box, as processAllTriangles takes it) reaches into
+  // its height range anywhere.
+  bool GroundWithinHeights(const btVector3& aabbMin, const btVector3& aabbMax) const;
 };
 
 }  // namespace gw::bullet

@@ -1,4 +1,7 @@
 // The height field: edits felt by the next ray cast and step, bodies woken over a dig.
+#include <cmath>
+#include <vector>
+
 #include "physics_fixture.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/terrain_collider.h"
@@ -62,6 +65,37 @@ TEST_F(TerrainTest, BodyAsleepOnTheGroundFallsIntoADigUnderIt) {
   Dig(0, 0, 4, 0.1f);  // a pit 3 m deep, 9 m wide
   Steps(100);
   EXPECT_NEAR(box->transform().position().y, -2.5f, 0.05f);
+}
+
+// Contact tests skip ground whose height range cannot reach a body: a box set on a mound, on a
+// slope and at the bottom of a pit must still come to rest on the surface, not fall through.
+TEST_F(TerrainTest, BoxesComeToRestOnAMoundASlopeAndInAPit) {
+  HeightGrid g = data->GetHeights(0, 0, 65, 65);
+  for (int z = 0; z < 65; ++z)
+    for (int x = 0; x < 65; ++x) {
+      const float mound = std::max(0.0f, 1 - std::hypot(x - 16.0f, z - 16.0f) / 6) * 0.5f;  // 10 m high
+      const float slope = x > 40 ? (x - 40) * 0.02f : 0;                                       // 0.4 m a metre
+      g.at(z, x) = 0.25f + mound + slope;
+    }
+  data->SetHeights(0, 0, g);
+  Dig(0, 20, 3, 0.05f);  // a pit 4 m deep
+  const std::pair<const char*, Vector3> cases[] = {
+      {"on the mound", {-16, 11, -16}}, {"on the slope", {13, 3, 0}}, {"in the pit", {0, -3, 20}}};
+  std::vector<GameObject*> boxes;
+  for (const auto& [where, at] : cases) {
+    GameObject* box = Object(where, at);
+    Box(box, {1, 1, 1});
+    Body(box);
+    boxes.push_back(box);
+  }
+  Steps(150);
+  for (GameObject* box : boxes) {
+    const Vector3 p = box->transform().position();
+    float surface = -100;
+    for (const RaycastHit& hit : Physics::RaycastAll({p.x, 100, p.z}, {0, -1, 0}, 200))
+      if (hit.gameObject() == terrain) surface = hit.point.y;
+    EXPECT_NEAR(p.y, surface + 0.5f, 0.25f) << box->name << " resting on the ground under it";
+  }
 }
 
 TEST(TerrainData, HeightsAreClampedAndClippedToTheMap) {
