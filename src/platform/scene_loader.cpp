@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <fstream>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <spdlog/spdlog.h>
+#include <thread>
 
 #include "platform/paths.h"
 #include "platform/prefs.h"
@@ -133,17 +138,144 @@ void ApplyOverrides(GameObject* root, const json& overrides, LoadContext& ctx) {
 // four times for each.
 unsigned gBuild = 0;
 
+// A prefab file as read: its document, or why it could not be, and the file's state before.
+struct PrefabRead {
+  std::filesystem::file_time_type written;
+  std::uintmax_t size = 0;
+  bool unknownState = false;  // the file's time or size could not be read
+  json doc;
+  bool ok = false;
+  std::string error;
+};
+
+PrefabRead ReadPrefabFile(const std::filesystem::path& file) {
+  PrefabRead r;
+  std::error_code ec;
+  r.written = std::filesystem::last_write_time(file, ec);
+  r.size = std::filesystem::file_size(file, ec);
+  r.unknownState = static_cast<bool>(ec);
+  r.ok = SceneLoader::ReadJsonFile(file, &r.doc, &r.error);
+  return r;
+}
+
+// While a scene is built, the prefab files it will take are read and parsed on a few worker
+// threads: parsing is a third of a build, and a scene takes dozens of files. Each file is asked
+// for as soon as the builder meets a reference to it (in the scene, then in each file it takes),
+// and the builder waits only for a file still being parsed; one not started yet it reads itself.
+class ReadAhead {
+ public:
+  explicit ReadAhead(unsigned workers) {
+    for (unsigned i = 0; i < workers; ++i) threads_.emplace_back([this] { Work(); });
+  }
+  ~ReadAhead() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    queued_.notify_all();
+    for (auto& t : threads_) t.join();
+  }
+  ReadAhead(const ReadAhead&) = delete;
+  ReadAhead& operator=(const ReadAhead&) = delete;
+
+  void Want(const std::filesystem::path& file) {
+    {
+      std::lock_guard lock(mutex_);
+      if (!files_.try_emplace(file).second) return;
+      queue_.push_back(file);
+    }
+    queued_.notify_one();
+  }
+
+  // The read of a file asked for and not taken before; nothing for any other.
+  std::optional<PrefabRead> Take(const std::filesystem::path& file) {
+    std::unique_lock lock(mutex_);
+    auto it = files_.find(file);
+    if (it == files_.end()) return std::nullopt;
+    if (auto waiting = std::find(queue_.begin(), queue_.end(), file); waiting != queue_.end()) {
+      queue_.erase(waiting);
+      files_.erase(it);
+      lock.unlock();
+      return ReadPrefabFile(file);
+    }
+    parsed_.wait(lock, [&] { return it->second.has_value(); });
+    std::optional<PrefabRead> read = std::move(it->second);
+    files_.erase(it);
+    return read;
+  }
+
+ private:
+  void Work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      if (stopping_) return;
+      std::filesystem::path file = std::move(queue_.front());
+      queue_.pop_front();
+      lock.unlock();
+      PrefabRead read = ReadPrefabFile(file);
+      lock.lock();
+      files_[file] = std::move(read);
+      parsed_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable queued_, parsed_;
+  std::deque<std::filesystem::path> queue_;
+  std::map<std::filesystem::path, std::optional<PrefabRead>> files_;  // asked for: empty until read
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;
+};
+
+ReadAhead* gReadAhead = nullptr;  // while a scene is built
+
+struct Document {
+  std::filesystem::file_time_type written;
+  std::uintmax_t size = 0;
+  json doc;
+  unsigned checkedIn = 0;  // the build that last compared it with the file
+};
+
+// The prefab files read so far. Kept to the end of the process and never taken apart: walking
+// every document only to free it would hold up the exit.
+std::map<std::filesystem::path, Document>& Documents() {
+  static auto& read = *new std::map<std::filesystem::path, Document>;
+  return read;
+}
+
+// Files read in an earlier build are only compared with the file again, not read ahead.
+void Want(const std::filesystem::path& file) {
+  if (!Documents().count(file)) gReadAhead->Want(file);
+}
+
+std::filesystem::path PrefabFile(const std::string& name);
+
+// Asks the read-ahead for every prefab file a document refers to, leaving out what an "onlyWhen"
+// keeps from being built. A malformed entry is left to the build to report.
+void WantPrefabsOf(const json& j) {
+  if (j.is_array()) {
+    for (const json& v : j) WantPrefabsOf(v);
+  } else if (j.is_object()) {
+    auto when = j.find("onlyWhen");
+    if (when != j.end()) {
+      bool holds = when->is_object();
+      for (auto& [key, value] : when->items())
+        holds = holds && value.is_number_integer() && Prefs::GetInt(key) == value.get<int>();
+      if (!holds) return;
+    }
+    auto prefab = j.find("prefab");
+    if (prefab != j.end() && prefab->is_string()) Want(PrefabFile(prefab->get<std::string>()));
+    for (const json& v : j) WantPrefabsOf(v);
+  } else if (j.is_string()) {
+    const std::string& text = j.get_ref<const std::string&>();
+    if (text.rfind("prefab:", 0) == 0) Want(PrefabFile(text.substr(7)));
+  }
+}
+
 // A site places the same prefab many times: each file is read once while it stays unchanged.
 const json& PrefabDocument(const std::filesystem::path& file, LoadContext& ctx) {
-  struct Read {
-    std::filesystem::file_time_type written;
-    std::uintmax_t size = 0;
-    json doc;
-    unsigned checkedIn = 0;  // the build that last compared it with the file
-  };
-  // Kept to the end of the process and never taken apart: walking every document read only
-  // to free it would hold up the exit.
-  static auto& read = *new std::map<std::filesystem::path, Read>;
+  auto& read = Documents();
   auto it = read.find(file);
   if (it != read.end() && it->second.checkedIn == gBuild) return it->second.doc;
   std::error_code ec;
@@ -153,11 +285,12 @@ const json& PrefabDocument(const std::filesystem::path& file, LoadContext& ctx) 
     it->second.checkedIn = gBuild;
     return it->second.doc;
   }
-  json doc;
-  std::string err;
-  if (!SceneLoader::ReadJsonFile(file, &doc, &err)) ctx.Fail(err);
-  Read& entry = read[file];
-  entry = {written, size, std::move(doc), ec ? 0u : gBuild};
+  std::optional<PrefabRead> fresh = gReadAhead ? gReadAhead->Take(file) : std::nullopt;
+  if (!fresh) fresh = ReadPrefabFile(file);
+  if (!fresh->ok) ctx.Fail(fresh->error);
+  Document& entry = read[file];
+  entry = {fresh->written, fresh->size, std::move(fresh->doc), fresh->unknownState ? 0u : gBuild};
+  if (gReadAhead) WantPrefabsOf(entry.doc);
   return entry.doc;
 }
 
@@ -489,9 +622,18 @@ GameObject* SceneLoader::BuildInactive(const json& doc, const std::string& label
     }
     return t;
   };
+  // Three threads keep ahead of the builder; more find nothing left to do.
+  const unsigned cores = std::thread::hardware_concurrency();
+  std::optional<ReadAhead> readAhead;
+  if (cores > 1) readAhead.emplace(std::min(3u, cores - 1));
+  gReadAhead = readAhead ? &*readAhead : nullptr;
+  struct StopReadingAhead {
+    ~StopReadingAhead() { gReadAhead = nullptr; }
+  } stopReadingAhead;
   try {
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
       ctx.Fail("a scene file holds a list \"objects\"");
+    if (gReadAhead) WantPrefabsOf(doc["objects"]);
     for (const json& node : doc["objects"]) {
       LoadContext top = ctx;
       top.fileRoot = nullptr;

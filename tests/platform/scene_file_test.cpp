@@ -293,6 +293,32 @@ TEST_F(PrefabFiles, AFaultInAPrefabNamesThePrefabFile) {
   EXPECT_NE(std::string::npos, error.find("LifecycleProbe.count")) << error;
 }
 
+TEST_F(PrefabFiles, PrefabsNamedInsideOtherPrefabsAreBuiltAndAnUnreadableOneNamesItsFile) {
+  std::ofstream(dir_ / "prefabs" / "shed.json") << R"({"object": {"name": "Shed", "children": [
+      {"prefab": "truck", "name": "Parked"}, {"prefab": "lamp", "name": "Porch"}]}})";
+  std::ofstream(dir_ / "prefabs" / "yard.json") << R"({"object": {"name": "Yard", "components": [
+      {"type": "LifecycleProbe", "other": "prefab:lamp"}], "children": [{"prefab": "shed"}, {"prefab": "lamp"}]}})";
+  std::ofstream(dir_ / "prefabs" / "unparsable.json") << R"({"object": {"name": )";
+  {
+    TestWorld w;
+    // The unreadable file is named only where the saved key keeps it from being built.
+    ASSERT_EQ("", w.Load(R"({"objects": [{"prefab": "yard", "name": "Yard"},
+        {"name": "Never", "onlyWhen": {"NoSuchKey": 1}, "children": [{"prefab": "unparsable"}]}]})"));
+    EXPECT_NE(nullptr, GameObject::Find("/Yard/Shed/Parked/Cab"));
+    EXPECT_NE(nullptr, GameObject::Find("/Yard/Shed/Porch/Bulb"));
+    EXPECT_NE(nullptr, GameObject::Find("/Yard/Lamp/Bulb"));
+    auto* probe = GameObject::Find("/Yard")->GetComponent<LifecycleProbe>();
+    ASSERT_NE(nullptr, probe->other.get());
+    EXPECT_EQ("Lamp", probe->other->name);
+  }
+  std::ofstream(dir_ / "prefabs" / "shed.json") << R"({"object": {"name": "Shed", "children": [
+      {"prefab": "truck"}, {"prefab": "unparsable"}]}})";
+  TestWorld w;
+  std::string error = w.Load(R"({"objects": [{"prefab": "yard", "name": "Yard"}]})");
+  EXPECT_NE(std::string::npos, error.find("unparsable.json: not valid JSON")) << error;
+  EXPECT_EQ(nullptr, GameObject::Find("/Yard"));
+}
+
 TEST(SceneFileRepeat, RepeatLaysOutAGrid) {
   TestWorld w;
   ASSERT_EQ("", w.Load(R"({"objects": [{"name": "Wall", "tag": "Destructible", "position": [0, 0, 10],
