@@ -43,7 +43,8 @@ OTHER_FOLDERS = [
     ("data", "scenes, levels (one file each), prefabs, materials, settings (links, controls)"),
     ("tools", "set-up, test and play scripts; the data formatter (format_data.py); the layering table (layers.py)"),
     ("tests", "mirrors src/; tests/scenarios holds headless playthroughs"),
-    ("bench", "Google Benchmark programs; first_frame.sh times start to the first menu frame in a window"),
+    ("bench", "Google Benchmark programs; first_frame.sh times start to the first menu frame in a window; "
+              "headless_run.py times a headless autopilot run of a level against real time"),
     ("fuzz", "libFuzzer targets for the loaders and the script parser (run by tools/fuzz.sh)"),
     ("packaging", "desktop entry and AppStream metadata for installs (the icon is drawn by tools/make_icon.cpp)"),
     ("docs", "screenshots of the game, before and after, with how each was taken"),
