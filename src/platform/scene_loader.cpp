@@ -10,6 +10,7 @@
 #include <optional>
 #include <spdlog/spdlog.h>
 #include <thread>
+#include <utility>
 
 #include "platform/paths.h"
 #include "platform/prefs.h"
@@ -138,6 +139,61 @@ void ApplyOverrides(GameObject* root, const json& overrides, LoadContext& ctx) {
 // four times for each.
 unsigned gBuild = 0;
 
+// Machines and props live in prefabs/, the content of each level in levels/.
+std::filesystem::path LocatePrefab(const std::string& name) {
+  std::filesystem::path file = SceneLoader::DataDir() / "prefabs" / (name + ".json");
+  std::filesystem::path level = SceneLoader::DataDir() / "levels" / (name + ".json");
+  return std::filesystem::exists(file) || !std::filesystem::exists(level) ? file : level;
+}
+
+std::filesystem::path PrefabFile(const std::string& name) {
+  static std::map<std::string, std::pair<unsigned, std::filesystem::path>> found;  // name -> (build, file)
+  auto& [build, path] = found[name];
+  if (build == gBuild && !path.empty()) return path;
+  path = LocatePrefab(name);
+  build = gBuild;
+  return path;
+}
+
+// A prefab named in a document below one or more "onlyWhen" entries: wanted while they all hold.
+struct ConditionalPrefab {
+  std::string name;
+  std::vector<const json*> conditions;
+};
+
+// The prefabs a document names ("prefab": name, "prefab:name"). Those below an "onlyWhen" go to
+// `conditional`, the others to `wanted`.
+void FindPrefabs(const json& j, std::vector<const json*>& conditions, std::vector<std::string>& wanted,
+                 std::vector<ConditionalPrefab>& conditional) {
+  auto found = [&](std::string name) {
+    if (conditions.empty()) wanted.push_back(std::move(name));
+    else conditional.push_back({std::move(name), conditions});
+  };
+  if (j.is_array()) {
+    for (const json& v : j.get_ref<const json::array_t&>()) FindPrefabs(v, conditions, wanted, conditional);
+  } else if (j.is_object()) {
+    const auto& members = j.get_ref<const json::object_t&>();
+    auto when = members.find("onlyWhen");
+    if (when != members.end()) conditions.push_back(&when->second);
+    if (auto prefab = members.find("prefab"); prefab != members.end() && prefab->second.is_string())
+      found(prefab->second.get<std::string>());
+    for (const auto& [key, value] : members) FindPrefabs(value, conditions, wanted, conditional);
+    if (when != members.end()) conditions.pop_back();
+  } else if (j.is_string()) {
+    const std::string& text = j.get_ref<const std::string&>();
+    if (text.rfind("prefab:", 0) == 0) found(text.substr(7));
+  }
+}
+
+// Whether every saved key of an "onlyWhen" holds its value; a malformed one is left to the build
+// to report.
+bool Holds(const json& when) {
+  if (!when.is_object()) return false;
+  for (auto& [key, value] : when.items())
+    if (!value.is_number_integer() || Prefs::GetInt(key) != value.get<int>()) return false;
+  return true;
+}
+
 // A prefab file as read: its document, or why it could not be, and the file's state before.
 struct PrefabRead {
   std::filesystem::file_time_type written;
@@ -146,6 +202,7 @@ struct PrefabRead {
   json doc;
   bool ok = false;
   std::string error;
+  std::vector<ConditionalPrefab> conditional;  // prefabs it names that depend on saved keys
 };
 
 PrefabRead ReadPrefabFile(const std::filesystem::path& file) {
@@ -159,9 +216,10 @@ PrefabRead ReadPrefabFile(const std::filesystem::path& file) {
 }
 
 // While a scene is built, the prefab files it will take are read and parsed on a few worker
-// threads: parsing is a third of a build, and a scene takes dozens of files. Each file is asked
-// for as soon as the builder meets a reference to it (in the scene, then in each file it takes),
-// and the builder waits only for a file still being parsed; one not started yet it reads itself.
+// threads: parsing is a third of a build, and a scene takes dozens of files. A worker that has
+// parsed a file asks for the files that one names at once, but for those below an "onlyWhen":
+// the saved keys are read on the builder's thread, which asks for them when it takes the file.
+// The builder waits only for a file still being parsed; one not started yet it reads itself.
 class ReadAhead {
  public:
   explicit ReadAhead(unsigned workers) {
@@ -178,6 +236,7 @@ class ReadAhead {
   ReadAhead(const ReadAhead&) = delete;
   ReadAhead& operator=(const ReadAhead&) = delete;
 
+  // Each file is read at most once in a build.
   void Want(const std::filesystem::path& file) {
     {
       std::lock_guard lock(mutex_);
@@ -191,20 +250,29 @@ class ReadAhead {
   std::optional<PrefabRead> Take(const std::filesystem::path& file) {
     std::unique_lock lock(mutex_);
     auto it = files_.find(file);
-    if (it == files_.end()) return std::nullopt;
+    if (it == files_.end() || it->second.taken) return std::nullopt;
+    it->second.taken = true;
     if (auto waiting = std::find(queue_.begin(), queue_.end(), file); waiting != queue_.end()) {
       queue_.erase(waiting);
-      files_.erase(it);
       lock.unlock();
-      return ReadPrefabFile(file);
+      return Read(file);
     }
-    parsed_.wait(lock, [&] { return it->second.has_value(); });
-    std::optional<PrefabRead> read = std::move(it->second);
-    files_.erase(it);
-    return read;
+    parsed_.wait(lock, [&] { return it->second.read.has_value(); });
+    return std::exchange(it->second.read, std::nullopt);
   }
 
  private:
+  // Reads a file and asks for the files it names outright.
+  PrefabRead Read(const std::filesystem::path& file) {
+    PrefabRead read = ReadPrefabFile(file);
+    if (!read.ok) return read;
+    std::vector<const json*> conditions;
+    std::vector<std::string> wanted;
+    FindPrefabs(read.doc, conditions, wanted, read.conditional);
+    for (const std::string& name : wanted) Want(LocatePrefab(name));
+    return read;
+  }
+
   void Work() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -213,9 +281,9 @@ class ReadAhead {
       std::filesystem::path file = std::move(queue_.front());
       queue_.pop_front();
       lock.unlock();
-      PrefabRead read = ReadPrefabFile(file);
+      PrefabRead read = Read(file);
       lock.lock();
-      files_[file] = std::move(read);
+      files_[file].read = std::move(read);
       parsed_.notify_all();
     }
   }
@@ -223,7 +291,11 @@ class ReadAhead {
   std::mutex mutex_;
   std::condition_variable queued_, parsed_;
   std::deque<std::filesystem::path> queue_;
-  std::map<std::filesystem::path, std::optional<PrefabRead>> files_;  // asked for: empty until read
+  struct File {
+    std::optional<PrefabRead> read;  // empty until read, and once taken
+    bool taken = false;
+  };
+  std::map<std::filesystem::path, File> files_;  // asked for in this build
   bool stopping_ = false;
   std::vector<std::thread> threads_;
 };
@@ -245,32 +317,16 @@ std::map<std::filesystem::path, Document>& Documents() {
 }
 
 // Files read in an earlier build are only compared with the file again, not read ahead.
-void Want(const std::filesystem::path& file) {
+void Want(const std::string& name) {
+  std::filesystem::path file = PrefabFile(name);
   if (!Documents().count(file)) gReadAhead->Want(file);
 }
 
-std::filesystem::path PrefabFile(const std::string& name);
-
-// Asks the read-ahead for every prefab file a document refers to, leaving out what an "onlyWhen"
-// keeps from being built. A malformed entry is left to the build to report.
-void WantPrefabsOf(const json& j) {
-  if (j.is_array()) {
-    for (const json& v : j) WantPrefabsOf(v);
-  } else if (j.is_object()) {
-    auto when = j.find("onlyWhen");
-    if (when != j.end()) {
-      bool holds = when->is_object();
-      for (auto& [key, value] : when->items())
-        holds = holds && value.is_number_integer() && Prefs::GetInt(key) == value.get<int>();
-      if (!holds) return;
-    }
-    auto prefab = j.find("prefab");
-    if (prefab != j.end() && prefab->is_string()) Want(PrefabFile(prefab->get<std::string>()));
-    for (const json& v : j) WantPrefabsOf(v);
-  } else if (j.is_string()) {
-    const std::string& text = j.get_ref<const std::string&>();
-    if (text.rfind("prefab:", 0) == 0) Want(PrefabFile(text.substr(7)));
-  }
+// Asks the read-ahead for the prefabs below "onlyWhen" entries that hold now.
+void WantWhereHolding(const std::vector<ConditionalPrefab>& conditional) {
+  for (const ConditionalPrefab& c : conditional)
+    if (std::all_of(c.conditions.begin(), c.conditions.end(), [](const json* when) { return Holds(*when); }))
+      Want(c.name);
 }
 
 // A site places the same prefab many times: each file is read once while it stays unchanged.
@@ -288,22 +344,10 @@ const json& PrefabDocument(const std::filesystem::path& file, LoadContext& ctx) 
   std::optional<PrefabRead> fresh = gReadAhead ? gReadAhead->Take(file) : std::nullopt;
   if (!fresh) fresh = ReadPrefabFile(file);
   if (!fresh->ok) ctx.Fail(fresh->error);
+  if (gReadAhead) WantWhereHolding(fresh->conditional);
   Document& entry = read[file];
   entry = {fresh->written, fresh->size, std::move(fresh->doc), fresh->unknownState ? 0u : gBuild};
-  if (gReadAhead) WantPrefabsOf(entry.doc);
   return entry.doc;
-}
-
-// Machines and props live in prefabs/, the content of each level in levels/.
-std::filesystem::path PrefabFile(const std::string& name) {
-  static std::map<std::string, std::pair<unsigned, std::filesystem::path>> found;  // name -> (build, file)
-  auto& [build, path] = found[name];
-  if (build == gBuild && !path.empty()) return path;
-  std::filesystem::path file = SceneLoader::DataDir() / "prefabs" / (name + ".json");
-  std::filesystem::path level = SceneLoader::DataDir() / "levels" / (name + ".json");
-  path = std::filesystem::exists(file) || !std::filesystem::exists(level) ? file : level;
-  build = gBuild;
-  return path;
 }
 
 // "part" takes one child of the prefab's root instead of the whole prefab: a level file keeps
@@ -633,7 +677,14 @@ GameObject* SceneLoader::BuildInactive(const json& doc, const std::string& label
   try {
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
       ctx.Fail("a scene file holds a list \"objects\"");
-    if (gReadAhead) WantPrefabsOf(doc["objects"]);
+    if (gReadAhead) {
+      std::vector<const json*> conditions;
+      std::vector<std::string> wanted;
+      std::vector<ConditionalPrefab> conditional;
+      FindPrefabs(doc["objects"], conditions, wanted, conditional);
+      for (const std::string& name : wanted) Want(name);
+      WantWhereHolding(conditional);
+    }
     for (const json& node : doc["objects"]) {
       LoadContext top = ctx;
       top.fileRoot = nullptr;

@@ -297,11 +297,12 @@ TEST_F(PrefabFiles, PrefabsNamedInsideOtherPrefabsAreBuiltAndAnUnreadableOneName
   std::ofstream(dir_ / "prefabs" / "shed.json") << R"({"object": {"name": "Shed", "children": [
       {"prefab": "truck", "name": "Parked"}, {"prefab": "lamp", "name": "Porch"}]}})";
   std::ofstream(dir_ / "prefabs" / "yard.json") << R"({"object": {"name": "Yard", "components": [
-      {"type": "LifecycleProbe", "other": "prefab:lamp"}], "children": [{"prefab": "shed"}, {"prefab": "lamp"}]}})";
+      {"type": "LifecycleProbe", "other": "prefab:lamp"}], "children": [{"prefab": "shed"}, {"prefab": "lamp"},
+      {"name": "Later", "onlyWhen": {"NoSuchKey": 1}, "children": [{"prefab": "unparsable"}]}]}})";
   std::ofstream(dir_ / "prefabs" / "unparsable.json") << R"({"object": {"name": )";
   {
     TestWorld w;
-    // The unreadable file is named only where the saved key keeps it from being built.
+    // The unreadable file is named only where a saved key keeps it from being built.
     ASSERT_EQ("", w.Load(R"({"objects": [{"prefab": "yard", "name": "Yard"},
         {"name": "Never", "onlyWhen": {"NoSuchKey": 1}, "children": [{"prefab": "unparsable"}]}]})"));
     EXPECT_NE(nullptr, GameObject::Find("/Yard/Shed/Parked/Cab"));
