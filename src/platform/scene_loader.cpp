@@ -143,7 +143,9 @@ unsigned gBuild = 0;
 std::filesystem::path LocatePrefab(const std::string& name) {
   std::filesystem::path file = SceneLoader::DataDir() / "prefabs" / (name + ".json");
   std::filesystem::path level = SceneLoader::DataDir() / "levels" / (name + ".json");
-  return std::filesystem::exists(file) || !std::filesystem::exists(level) ? file : level;
+  // A name too long for a file must end in "cannot read", not in an exception.
+  std::error_code ec;
+  return std::filesystem::exists(file, ec) || !std::filesystem::exists(level, ec) ? file : level;
 }
 
 std::filesystem::path PrefabFile(const std::string& name) {

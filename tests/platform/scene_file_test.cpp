@@ -113,6 +113,17 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NotAScene", R"({"things": []})", {"levels.json", "objects"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A prefab name no file can carry is refused as one that is not there, not thrown up as an
+// exception from the file system (which ended the process).
+TEST(SceneRefusalOfNames, APrefabNameTooLongForAFileIsRefusedLikeAMissingFile) {
+  TestWorld w;
+  const std::string scene = R"({"objects": [{"name": "Site", "prefab": ")" + std::string(5000, 'x') + R"("}]})";
+  const std::string error = w.Load(scene, "levels.json");
+  EXPECT_NE(std::string::npos, error.find("levels.json")) << error.substr(0, 200);
+  EXPECT_NE(std::string::npos, error.find("cannot be read")) << error.substr(0, 200);
+  EXPECT_EQ(nullptr, GameObject::Find("/Site"));
+}
+
 class PrefabFiles : public ::testing::Test {
  protected:
   void SetUp() override {
