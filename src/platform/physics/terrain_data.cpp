@@ -63,13 +63,36 @@ bool Relief(HeightGrid& heights, const Vector3& size, const nlohmann::json& doc,
     const float reach = ring ? 1e30f : outer;
     const auto [x0, x1] = Span(centre.x, reach, size.x / (n - 1), n);
     const auto [z0, z1] = Span(centre.y, reach, size.z / (n - 1), n);
-    for (int z = z0; z <= z1; ++z)
+    const double cell = static_cast<double>(size.x) / (n - 1);
+    for (int z = z0; z <= z1; ++z) {
+      // A ring's bank adds nothing inside its inner radius and its whole rise beyond its outer
+      // one: the samples clearly there (by a millimetre, far beyond rounding) take that at once.
+      const double dz = static_cast<double>(z * size.z / (n - 1)) - centre.y;
+      auto chord = [&](double radius) {  // the half width of the circle at this row; negative: missed
+        return std::abs(dz) < radius ? std::sqrt(radius * radius - dz * dz) : -1.0;
+      };
+      int flatFrom = x1 + 1, flatTo = x1, bankFrom = x0, bankTo = x1;
+      if (ring) {
+        if (const double half = chord(static_cast<double>(inner) - 1e-3); half >= 0) {
+          flatFrom = static_cast<int>(std::ceil((centre.x - half) / cell)) + 1;
+          flatTo = static_cast<int>(std::floor((centre.x + half) / cell)) - 1;
+        }
+        const double half = chord(static_cast<double>(outer) + 1e-3);
+        bankFrom = half < 0 ? x1 + 1 : static_cast<int>(std::floor((centre.x - half) / cell)) - 1;
+        bankTo = half < 0 ? x0 - 1 : static_cast<int>(std::ceil((centre.x + half) / cell)) + 1;
+      }
       for (int x = x0; x <= x1; ++x) {
+        if (x < bankFrom || x > bankTo) {
+          heights.at(z, x) += rise;
+          continue;
+        }
+        if (x >= flatFrom && x <= flatTo) continue;
         Vector2 p(x * size.x / (n - 1), z * size.z / (n - 1));
         float d = glm::length(p - centre);
         float t = (d - inner) / (outer - inner);
         heights.at(z, x) += rise * (ring ? Smooth(t) : Smooth(1 - t));
       }
+    }
   }
   return true;
 }

@@ -1,4 +1,5 @@
 // Physics components read from scene files, and copied by Instantiate.
+#include <algorithm>
 #include <fstream>
 
 #include "physics_fixture.h"
@@ -25,6 +26,23 @@ class PhysicsSceneFile : public PhysicsTest {
   }
   ~PhysicsSceneFile() override { SceneLoader::SetDataDir(oldDataDir); }
 };
+
+TEST_F(PhysicsSceneFile, ARingBankRisesSmoothlyFromItsInnerToItsOuterRadius) {
+  std::ofstream(dir.path() / "terrain" / "bowl.json")
+      << R"({"resolution": 65, "size": [64, 10, 64], "height": 0.2,
+             "relief": [{"ring": [30, 34], "inner": 10, "outer": 20, "rise": 4}]})";
+  auto bowl = TerrainData::Load("bowl");
+  ASSERT_NE(nullptr, bowl);
+  for (int z = 0; z < 65; ++z)
+    for (int x = 0; x < 65; ++x) {
+      const float d = glm::length(Vector2(x, z) - Vector2(30, 34));
+      const float t = std::clamp((d - 10) / 10, 0.0f, 1.0f);
+      const float want = 0.2f + 0.4f * t * t * (3 - 2 * t);
+      ASSERT_NEAR(bowl->GetHeight(x, z) / 10, want, 1e-6f) << x << "," << z;
+    }
+  EXPECT_FLOAT_EQ(bowl->GetHeight(30, 34), 2);
+  EXPECT_FLOAT_EQ(bowl->GetHeight(30, 9), 6);
+}
 
 TEST_F(PhysicsSceneFile, ComponentsTakeTheirFieldsFromTheFile) {
   std::string error;
