@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <spdlog/spdlog.h>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -29,22 +30,28 @@ const char* kLoadingHolder = "__loading";
 
 std::string Join(const std::string& parentPath, const std::string& name) { return parentPath + "/" + name; }
 
+// The entry `key` of an object node, or null (one look-up where contains() and [] take two).
+const json* Member(const json& node, const char* key) {
+  auto it = node.find(key);
+  return it == node.end() ? nullptr : &*it;
+}
+
 void ReadTransform(GameObject* go, const json& node, LoadContext& ctx) {
   Transform& t = go->transform();
-  if (node.contains("position")) Codec<Vector3>::Read(t.localPosition, node["position"], ctx);
-  if (node.contains("rotation")) Codec<Quaternion>::Read(t.localRotation, node["rotation"], ctx);
-  if (node.contains("scale")) {
-    const json& s = node["scale"];
-    if (s.is_number()) t.localScale = Vector3(s.get<float>());
-    else Codec<Vector3>::Read(t.localScale, s, ctx);
+  if (const json* p = Member(node, "position")) Codec<Vector3>::Read(t.localPosition, *p, ctx);
+  if (const json* r = Member(node, "rotation")) Codec<Quaternion>::Read(t.localRotation, *r, ctx);
+  if (const json* s = Member(node, "scale")) {
+    if (s->is_number()) t.localScale = Vector3(s->get<float>());
+    else Codec<Vector3>::Read(t.localScale, *s, ctx);
   }
 }
 
 void ReadObjectProps(GameObject* go, const json& node, LoadContext& ctx) {
   auto str = [&](const char* key, std::string& out) {
-    if (!node.contains(key)) return;
+    const json* value = Member(node, key);
+    if (!value) return;
     ctx.field = key;
-    Codec<std::string>::Read(out, node[key], ctx);
+    Codec<std::string>::Read(out, *value, ctx);
   };
   str("name", go->name);
   if (!ctx.drawOnly) {
@@ -52,17 +59,17 @@ void ReadObjectProps(GameObject* go, const json& node, LoadContext& ctx) {
     str("tag", tag);
     go->SetTag(tag);
   }
-  if (node.contains("layer")) {
+  if (const json* layer = Member(node, "layer")) {
     ctx.field = "layer";
-    Codec<int>::Read(go->layer, node["layer"], ctx);
+    Codec<int>::Read(go->layer, *layer, ctx);
     if (go->layer < 0 || go->layer > 31) ctx.Fail("a layer is 0 to 31");
   }
   ctx.field = "transform";
   ReadTransform(go, node, ctx);
-  if (node.contains("active")) {
+  if (const json* active = Member(node, "active")) {
     ctx.field = "active";
     bool a = true;
-    Codec<bool>::Read(a, node["active"], ctx);
+    Codec<bool>::Read(a, *active, ctx);
     go->SetActive(a);  // under the inactive holder: no creation steps yet
   }
   ctx.field.clear();
@@ -553,31 +560,31 @@ GameObject* BuildLeftOut(const json& node, Transform* parent, LoadContext& ctx) 
 
 GameObject* BuildNode(const json& node, Transform* parent, LoadContext& ctx) {
   if (!node.is_object()) ctx.Fail("expected an object, got " + node.dump().substr(0, 80));
-  if (node.contains("name") && !node["name"].is_string()) ctx.Fail("\"name\" is a text");
+  const json* nameEntry = Member(node, "name");
+  if (nameEntry && !nameEntry->is_string()) ctx.Fail("\"name\" is a text");
   if (!BuildsHere(node, ctx)) return BuildLeftOut(node, parent, ctx);
   if (node.contains("repeat")) return BuildRepeat(node, parent, ctx);
-  if (node.contains("prefab")) {
-    if (!node["prefab"].is_string()) ctx.Fail("\"prefab\" names a prefab file");
+  if (const json* prefab = Member(node, "prefab")) {
+    if (!prefab->is_string()) ctx.Fail("\"prefab\" names a prefab file");
     return BuildPrefabInstance(node, parent, ctx);
   }
   std::string name = "GameObject";
-  if (node.contains("name")) name = node["name"].get<std::string>();
+  if (nameEntry) name = nameEntry->get<std::string>();
   GameObject* go = Engine::Get().CreateObject(name, parent);
   LoadContext here = ctx;
   here.self = go;
   here.objectPath = Join(ctx.objectPath, name);
   if (!here.fileRoot) here.fileRoot = go;
-  static const std::map<std::string, bool> known = {{"name", true}, {"tag", true}, {"layer", true},
-                                                   {"active", true}, {"position", true}, {"rotation", true},
-                                                   {"scale", true}, {"components", true}, {"children", true},
-                                                   {"onlyWhen", true}};
-  for (auto& [key, v] : node.items())
-    if (!known.count(key)) here.Fail("unknown entry '" + key + "'");
+  static constexpr std::string_view kKnown[] = {"name",     "tag",   "layer",      "active",   "position",
+                                                "rotation", "scale", "components", "children", "onlyWhen"};
+  for (const auto& [key, v] : node.get_ref<const json::object_t&>())
+    if (std::find(std::begin(kKnown), std::end(kKnown), key) == std::end(kKnown))
+      here.Fail("unknown entry '" + key + "'");
   ReadObjectProps(go, node, here);
-  if (node.contains("components")) AddComponents(go, node["components"], here);
-  if (node.contains("children")) {
-    if (!node["children"].is_array()) here.Fail("\"children\" is a list");
-    for (const json& child : node["children"]) BuildNode(child, &go->transform(), here);
+  if (const json* components = Member(node, "components")) AddComponents(go, *components, here);
+  if (const json* children = Member(node, "children")) {
+    if (!children->is_array()) here.Fail("\"children\" is a list");
+    for (const json& child : *children) BuildNode(child, &go->transform(), here);
   }
   return go;
 }
