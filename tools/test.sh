@@ -16,9 +16,9 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGW_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$JOBS"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$JOBS"
-# The ad network and store stand-ins answer from worker threads: their tests run again under
-# ThreadSanitizer, which must stay silent.
+# The ad network and store stand-ins answer from worker threads, and a scene build reads its
+# prefab files ahead on others: their tests run again under ThreadSanitizer, which must stay silent.
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGW_TSAN=ON >/dev/null
 cmake --build build-tsan -j"$JOBS" --target gw_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" build-tsan/tests/gw_tests \
-  --gtest_filter='LatentWorker*:AdNetwork*:*AdConsent*:AdFill*:AdScreen*:AdBanner*:CustomAdmob*:SideBannerAds*:AdShowInterstitial*:AppOpenAds*:RewardedFlows*:*RewardedRetry*:InAppReview*:*UpdateGame*'
+  --gtest_filter='LatentWorker*:AdNetwork*:*AdConsent*:AdFill*:AdScreen*:AdBanner*:CustomAdmob*:SideBannerAds*:AdShowInterstitial*:AppOpenAds*:RewardedFlows*:*RewardedRetry*:InAppReview*:*UpdateGame*:PrefabFiles*:*SceneRefusal*:SceneFile*:*ShippedPlayScene*'
