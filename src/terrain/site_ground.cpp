@@ -50,7 +50,7 @@ void SiteGround::Start() {
   const int a = data_->alphamapWidth(), rows = data_->alphamapHeight(), layers = data_->alphamapLayers();
   const Vector3 size = data_->size(), corner = active.corner->position();
   // Each patch reaches only the texels within its half-diagonal of its centre: the map is read,
-  // painted and kept for the way back over the rectangle holding them all, not whole.
+  // painted and put back over the rectangle holding them all, not whole.
   struct Reach {
     const GroundPatch* patch;
     Quaternion back;  // from the world into the patch's frame, about its centre
@@ -86,8 +86,10 @@ void SiteGround::Start() {
     x1 = std::max(x1, r.x1);
     z1 = std::max(z1, r.z1);
   }
-  saved_ = data_->GetAlphamaps(savedX_, savedZ_, x1 - savedX_ + 1, z1 - savedZ_ + 1);
-  AlphaGrid weights = saved_;
+  savedWidth_ = x1 - savedX_ + 1;
+  savedHeight_ = z1 - savedZ_ + 1;
+  saved_ = data_->KeepAlphamaps();
+  AlphaGrid weights = data_->GetAlphamaps(savedX_, savedZ_, savedWidth_, savedHeight_);
   for (const Reach& r : reaches)
     for (int z = r.z0; z <= r.z1; ++z)
       for (int x = r.x0; x <= r.x1; ++x) {
@@ -103,7 +105,7 @@ void SiteGround::Start() {
 
 void SiteGround::Restore() {
   if (painting_ != this) return;
-  data_->SetAlphamaps(savedX_, savedZ_, saved_);
+  data_->RestoreAlphamaps(saved_, savedX_, savedZ_, savedWidth_, savedHeight_);
   painting_ = nullptr;
 }
 

@@ -46,8 +46,8 @@ class SiteGround : public Behaviour {
   void Restore();
   static SiteGround* painting_;  // the ground painted now, if any
   std::shared_ptr<TerrainData> data_;
-  AlphaGrid saved_;  // the painted rectangle as it was, from texel (savedX_, savedZ_)
-  int savedX_ = 0, savedZ_ = 0;
+  TerrainData::AlphaKeep saved_;  // the map as it was before the paint
+  int savedX_ = 0, savedZ_ = 0, savedWidth_ = 0, savedHeight_ = 0;  // the painted rectangle
 };
 
 }  // namespace gw

@@ -320,8 +320,34 @@ TerrainData::AlphaKeep TerrainData::KeepAlphamaps() const {
 }
 
 void TerrainData::RestoreAlphamaps(const AlphaKeep& kept) {
-  alphas_ = kept.blocks_;
-  Announce({false, 0, 0, alphaResolution_, alphaResolution_});
+  RestoreAlphamaps(kept, 0, 0, alphaResolution_, alphaResolution_);
+}
+
+void TerrainData::RestoreAlphamaps(const AlphaKeep& kept, int xBase, int zBase, int width, int height) {
+  const int x0 = std::max(0, xBase), z0 = std::max(0, zBase);
+  const int x1 = std::min(alphaResolution_, xBase + width), z1 = std::min(alphaResolution_, zBase + height);
+  if (x0 >= x1 || z0 >= z1) return;
+  for (int blockZ = z0 / kAlphaBlock; blockZ <= (z1 - 1) / kAlphaBlock; ++blockZ)
+    for (int blockX = x0 / kAlphaBlock; blockX <= (x1 - 1) / kAlphaBlock; ++blockX) {
+      const size_t i = static_cast<size_t>(blockZ) * alphaBlocks_ + blockX;
+      // The texels of this block inside the rectangle (a block may reach past the map's edge).
+      const int bx0 = std::max(x0, blockX * kAlphaBlock), bx1 = std::min(x1, (blockX + 1) * kAlphaBlock);
+      const int bz0 = std::max(z0, blockZ * kAlphaBlock), bz1 = std::min(z1, (blockZ + 1) * kAlphaBlock);
+      const bool whole = bx0 == blockX * kAlphaBlock && bz0 == blockZ * kAlphaBlock &&
+                         bx1 == std::min(alphaResolution_, (blockX + 1) * kAlphaBlock) &&
+                         bz1 == std::min(alphaResolution_, (blockZ + 1) * kAlphaBlock);
+      if (whole) {
+        alphas_[i] = kept.blocks_[i];
+        continue;
+      }
+      const float* from = kept.blocks_[i]->data();
+      float* to = WritableAlphaBlock(blockX, blockZ);
+      for (int z = bz0; z < bz1; ++z) {
+        const size_t at = (static_cast<size_t>(z % kAlphaBlock) * kAlphaBlock + bx0 % kAlphaBlock) * alphaLayers_;
+        std::copy_n(from + at, static_cast<size_t>(bx1 - bx0) * alphaLayers_, to + at);
+      }
+    }
+  Announce({false, x0, z0, x1 - x0, z1 - z0});
 }
 
 int TerrainData::AddEditListener(EditListener fn) {

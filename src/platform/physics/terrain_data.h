@@ -101,6 +101,8 @@ class TerrainData {
   AlphaKeep KeepAlphamaps() const;
   // Puts back the map a keep of this terrain holds, announced as an edit of the whole map.
   void RestoreAlphamaps(const AlphaKeep& kept);
+  // Puts back only a rectangle of it (clipped to the map), announced as an edit of that.
+  void RestoreAlphamaps(const AlphaKeep& kept, int xBase, int zBase, int width, int height);
 
   using EditListener = std::function<void(const TerrainEdit&)>;
   int AddEditListener(EditListener fn);

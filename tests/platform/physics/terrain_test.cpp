@@ -187,6 +187,35 @@ TEST(TerrainData, KeptWeightsComeBackWhateverWasPaintedSince) {
   t.RemoveEditListener(id);
 }
 
+TEST(TerrainData, APartOfKeptWeightsComesBackAndTheRestStaysAsPainted) {
+  // 70 texels a side: blocks of 32, 32 and a part block of 6.
+  TerrainData t(5, {4, 10, 4}, 0, 70, 3);
+  AlphaGrid first(70, 70, 3);
+  for (size_t i = 0; i < first.values.size(); ++i) first.values[i] = static_cast<float>(i % 89) / 89;
+  t.SetAlphamaps(0, 0, first);
+  TerrainData::AlphaKeep kept = t.KeepAlphamaps();
+  AlphaGrid later(70, 70, 3);
+  for (float& v : later.values) v = 0.25f;
+  t.SetAlphamaps(0, 0, later);
+  std::vector<TerrainEdit> edits;
+  int id = t.AddEditListener([&](const TerrainEdit& e) { edits.push_back(e); });
+  // Whole blocks (32..63 by 32..63 and the part block past 64), and parts of others; clipped at the edge.
+  t.RestoreAlphamaps(kept, 20, 30, 60, 45);
+  ASSERT_EQ(edits.size(), 1u);
+  EXPECT_EQ(edits[0].xBase, 20);
+  EXPECT_EQ(edits[0].zBase, 30);
+  EXPECT_EQ(edits[0].width, 50);
+  EXPECT_EQ(edits[0].height, 40);
+  const AlphaGrid now = t.GetAlphamaps(0, 0, 70, 70);
+  for (int z = 0; z < 70; ++z)
+    for (int x = 0; x < 70; ++x)
+      for (int l = 0; l < 3; ++l) {
+        const bool back = x >= 20 && z >= 30;
+        ASSERT_EQ(now.at(z, x, l), back ? first.at(z, x, l) : 0.25f) << x << "," << z << " layer " << l;
+      }
+  t.RemoveEditListener(id);
+}
+
 TEST(TerrainData, KeptHeightsComeBackWhateverWasDugSince) {
   TerrainData t(9, {8, 10, 8}, 0.5f);
   const HeightGrid start = t.GetHeights(0, 0, 9, 9);
