@@ -10,9 +10,27 @@
 namespace gw {
 
 namespace {
-std::map<std::string, TypeInfo*>& Types() {
-  static std::map<std::string, TypeInfo*> types;
+// Registered types not named yet: registration runs before main, naming needs the demangler.
+std::vector<std::pair<const std::type_info*, TypeRegistry::Describer>>& Unnamed() {
+  static std::vector<std::pair<const std::type_info*, TypeRegistry::Describer>> unnamed;
+  return unnamed;
+}
+
+struct Known {
+  TypeRegistry::Describer describe;
+  const TypeInfo* info = nullptr;  // built on the first look-up
+};
+
+std::map<std::string, Known>& Types() {
+  static std::map<std::string, Known> types;
+  for (auto& [type, describe] : Unnamed()) types[DemangledTypeName(*type)] = {describe, nullptr};
+  Unnamed().clear();
   return types;
+}
+
+const TypeInfo* Described(Known& known) {
+  if (!known.info) known.info = known.describe();
+  return known.info;
 }
 }  // namespace
 
@@ -25,16 +43,17 @@ std::string DemangledTypeName(const std::type_info& t) {
   return name;
 }
 
-void TypeRegistry::Add(TypeInfo& info) { Types()[info.name] = &info; }
+void TypeRegistry::Add(const std::type_info& type, Describer describe) { Unnamed().emplace_back(&type, describe); }
 
 const TypeInfo* TypeRegistry::Find(const std::string& name) {
-  auto it = Types().find(name);
-  return it == Types().end() ? nullptr : it->second;
+  auto& types = Types();
+  auto it = types.find(name);
+  return it == types.end() ? nullptr : Described(it->second);
 }
 
 std::vector<const TypeInfo*> TypeRegistry::All() {
   std::vector<const TypeInfo*> out;
-  for (auto& [n, t] : Types()) out.push_back(t);
+  for (auto& [n, t] : Types()) out.push_back(Described(t));
   return out;
 }
 

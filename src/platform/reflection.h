@@ -212,16 +212,20 @@ class TypeRegistry {
     static TypeInfo& info = Build<T>();
     return info;
   }
+  // Makes a type known by name; its description is built when it is first looked up, so the
+  // start of the program does not describe every type there is.
   template <class T>
   static bool Register() {
-    Add(const_cast<TypeInfo&>(Of<T>()));
+    Add(typeid(T), [] { return &Of<T>(); });
     return true;
   }
   static const TypeInfo* Find(const std::string& name);
   static std::vector<const TypeInfo*> All();
 
+  using Describer = const TypeInfo* (*)();
+
  private:
-  static void Add(TypeInfo& info);
+  static void Add(const std::type_info& type, Describer describe);
   static void AddBuiltinFields(TypeInfo& info);
   template <class T>
   static TypeInfo& Build() {
