@@ -1,7 +1,7 @@
 #include "platform/transform.h"
 
 #include <algorithm>
-#include <sstream>
+#include <string_view>
 
 #include "platform/game_object.h"
 
@@ -140,9 +140,11 @@ Transform* Transform::GetChild(int index) const {
 
 Transform* Transform::Find(const std::string& relativePath) const {
   const Transform* cur = this;
-  std::stringstream ss(relativePath);
-  std::string part;
-  while (std::getline(ss, part, '/')) {
+  const std::string_view path = relativePath;
+  for (size_t from = 0; from <= path.size();) {
+    const size_t end = std::min(path.find('/', from), path.size());
+    const std::string_view part = path.substr(from, end - from);
+    from = end + 1;
     if (part.empty()) continue;
     const Transform* next = nullptr;
     for (Transform* c : cur->children_)
