@@ -87,7 +87,6 @@ struct BodyRecord {
   Vector3 lastPos{0, 0, 0};              // transform pose when last read or written
   Quaternion lastRot{1, 0, 0, 0};
   bool kinematicMoved = false;           // MovePosition/MoveRotation this step
-  bool justPlaced = false;               // entered the world in this sync
   WatchedPose watch;                     // of the body's transform
   bool awakeAtStepStart = false;
   btVector3 stepStartVelocity{0, 0, 0};  // for collision reports: velocities before the solver

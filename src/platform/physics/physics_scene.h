@@ -97,6 +97,7 @@ class Scene {
   std::unique_ptr<BulletWorld> bullet_;
   btSphereShape placeholder_{0.05f};  // the shape of a body without solid colliders
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
+  std::vector<BodyRecord*> placedThisSync_;  // dynamic bodies that entered the world in this sync
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;
   std::vector<WheelCollider*> wheels_;
   uint64_t nextSerial_ = 1;

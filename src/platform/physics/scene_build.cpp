@@ -26,12 +26,10 @@ uint32_t LayerBit(int layer) { return 1u << (layer & 31); }
 }  // namespace
 
 void Scene::StartSleepCountdowns() {
-  for (auto& b : bodies_) {
-    if (!b->justPlaced) continue;
-    b->justPlaced = false;
+  for (BodyRecord* b : placedThisSync_)
     if (b->body->getActivationState() == ACTIVE_TAG)
       b->body->setDeactivationTime(gDeactivationTime - kSleepAfterPlacing);
-  }
+  placedThisSync_.clear();
 }
 
 void Scene::TakeOut(BodyRecord& b) {
@@ -153,7 +151,7 @@ void Scene::BuildBody(BodyRecord& b) {
   if (wasAsleep && kinematic) body.forceActivationState(ISLAND_SLEEPING);
   else body.activate(true);
   b.inWorld = true;
-  b.justPlaced = fresh && !kinematic;
+  if (fresh && !kinematic) placedThisSync_.push_back(&b);
   btTransform frame = ToBt(pos, rot);
   for (ColliderRecord* m : b.members)
     if (m->trigger && m->shape.shape) PlaceRidingTrigger(b, *m, frame);
