@@ -536,13 +536,10 @@ bool BuildsHere(const json& node, const LoadContext& ctx) {
   here.objectPath = Join(ctx.objectPath, node.value("name", node.value("prefab", std::string())));
   here.field = "onlyWhen";
   const json& when = node["onlyWhen"];
-  if (!when.is_object() || when.empty()) here.Fail("expected an object of saved keys and the whole numbers they hold");
-  bool holds = true;
-  for (auto& [key, value] : when.items()) {
-    if (!value.is_number_integer()) here.Fail("expected an object of saved keys and the whole numbers they hold");
-    holds = holds && Prefs::GetInt(key) == value.get<int>();
-  }
-  return holds;
+  const bool wellFormed = when.is_object() && !when.empty() &&
+                          std::all_of(when.begin(), when.end(), [](const json& v) { return v.is_number_integer(); });
+  if (!wellFormed) here.Fail("expected an object of saved keys and the whole numbers they hold");
+  return Holds(when);
 }
 
 GameObject* BuildLeftOut(const json& node, Transform* parent, LoadContext& ctx) {
