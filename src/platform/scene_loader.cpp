@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <condition_variable>
-#include <deque>
 #include <fstream>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <spdlog/spdlog.h>
 #include <string_view>
@@ -14,6 +11,7 @@
 #include <utility>
 
 #include "platform/paths.h"
+#include "platform/prefab_read_ahead.h"
 #include "platform/prefs.h"
 
 namespace gw {
@@ -146,15 +144,6 @@ void ApplyOverrides(GameObject* root, const json& overrides, LoadContext& ctx) {
 // four times for each.
 unsigned gBuild = 0;
 
-// Machines and props live in prefabs/, the content of each level in levels/.
-std::filesystem::path LocatePrefab(const std::string& name) {
-  std::filesystem::path file = SceneLoader::DataDir() / "prefabs" / (name + ".json");
-  std::filesystem::path level = SceneLoader::DataDir() / "levels" / (name + ".json");
-  // A name too long for a file must end in "cannot read", not in an exception.
-  std::error_code ec;
-  return std::filesystem::exists(file, ec) || !std::filesystem::exists(level, ec) ? file : level;
-}
-
 std::filesystem::path PrefabFile(const std::string& name) {
   static std::map<std::string, std::pair<unsigned, std::filesystem::path>> found;  // name -> (build, file)
   auto& [build, path] = found[name];
@@ -162,36 +151,6 @@ std::filesystem::path PrefabFile(const std::string& name) {
   path = LocatePrefab(name);
   build = gBuild;
   return path;
-}
-
-// A prefab named in a document below one or more "onlyWhen" entries: wanted while they all hold.
-struct ConditionalPrefab {
-  std::string name;
-  std::vector<const json*> conditions;
-};
-
-// The prefabs a document names ("prefab": name, "prefab:name"). Those below an "onlyWhen" go to
-// `conditional`, the others to `wanted`.
-void FindPrefabs(const json& j, std::vector<const json*>& conditions, std::vector<std::string>& wanted,
-                 std::vector<ConditionalPrefab>& conditional) {
-  auto found = [&](std::string name) {
-    if (conditions.empty()) wanted.push_back(std::move(name));
-    else conditional.push_back({std::move(name), conditions});
-  };
-  if (j.is_array()) {
-    for (const json& v : j.get_ref<const json::array_t&>()) FindPrefabs(v, conditions, wanted, conditional);
-  } else if (j.is_object()) {
-    const auto& members = j.get_ref<const json::object_t&>();
-    auto when = members.find("onlyWhen");
-    if (when != members.end()) conditions.push_back(&when->second);
-    if (auto prefab = members.find("prefab"); prefab != members.end() && prefab->second.is_string())
-      found(prefab->second.get<std::string>());
-    for (const auto& [key, value] : members) FindPrefabs(value, conditions, wanted, conditional);
-    if (when != members.end()) conditions.pop_back();
-  } else if (j.is_string()) {
-    const std::string& text = j.get_ref<const std::string&>();
-    if (text.rfind("prefab:", 0) == 0) found(text.substr(7));
-  }
 }
 
 // Whether every saved key of an "onlyWhen" holds its value; a malformed one is left to the build
@@ -202,112 +161,6 @@ bool Holds(const json& when) {
     if (!value.is_number_integer() || Prefs::GetInt(key) != value.get<int>()) return false;
   return true;
 }
-
-// A prefab file as read: its document, or why it could not be, and the file's state before.
-struct PrefabRead {
-  std::filesystem::file_time_type written;
-  std::uintmax_t size = 0;
-  bool unknownState = false;  // the file's time or size could not be read
-  json doc;
-  bool ok = false;
-  std::string error;
-  std::vector<ConditionalPrefab> conditional;  // prefabs it names that depend on saved keys
-};
-
-PrefabRead ReadPrefabFile(const std::filesystem::path& file) {
-  PrefabRead r;
-  std::error_code ec;
-  r.written = std::filesystem::last_write_time(file, ec);
-  r.size = std::filesystem::file_size(file, ec);
-  r.unknownState = static_cast<bool>(ec);
-  r.ok = SceneLoader::ReadJsonFile(file, &r.doc, &r.error);
-  return r;
-}
-
-// While a scene is built, the prefab files it will take are read and parsed on a few worker
-// threads: parsing is a third of a build, and a scene takes dozens of files. A worker that has
-// parsed a file asks for the files that one names at once, but for those below an "onlyWhen":
-// the saved keys are read on the builder's thread, which asks for them when it takes the file.
-// The builder waits only for a file still being parsed; one not started yet it reads itself.
-class ReadAhead {
- public:
-  explicit ReadAhead(unsigned workers) {
-    for (unsigned i = 0; i < workers; ++i) threads_.emplace_back([this] { Work(); });
-  }
-  ~ReadAhead() {
-    {
-      std::lock_guard lock(mutex_);
-      stopping_ = true;
-    }
-    queued_.notify_all();
-    for (auto& t : threads_) t.join();
-  }
-  ReadAhead(const ReadAhead&) = delete;
-  ReadAhead& operator=(const ReadAhead&) = delete;
-
-  // Each file is read at most once in a build.
-  void Want(const std::filesystem::path& file) {
-    {
-      std::lock_guard lock(mutex_);
-      if (!files_.try_emplace(file).second) return;
-      queue_.push_back(file);
-    }
-    queued_.notify_one();
-  }
-
-  // The read of a file asked for and not taken before; nothing for any other.
-  std::optional<PrefabRead> Take(const std::filesystem::path& file) {
-    std::unique_lock lock(mutex_);
-    auto it = files_.find(file);
-    if (it == files_.end() || it->second.taken) return std::nullopt;
-    it->second.taken = true;
-    if (auto waiting = std::find(queue_.begin(), queue_.end(), file); waiting != queue_.end()) {
-      queue_.erase(waiting);
-      lock.unlock();
-      return Read(file);
-    }
-    parsed_.wait(lock, [&] { return it->second.read.has_value(); });
-    return std::exchange(it->second.read, std::nullopt);
-  }
-
- private:
-  // Reads a file and asks for the files it names outright.
-  PrefabRead Read(const std::filesystem::path& file) {
-    PrefabRead read = ReadPrefabFile(file);
-    if (!read.ok) return read;
-    std::vector<const json*> conditions;
-    std::vector<std::string> wanted;
-    FindPrefabs(read.doc, conditions, wanted, read.conditional);
-    for (const std::string& name : wanted) Want(LocatePrefab(name));
-    return read;
-  }
-
-  void Work() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-      queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-      if (stopping_) return;
-      std::filesystem::path file = std::move(queue_.front());
-      queue_.pop_front();
-      lock.unlock();
-      PrefabRead read = Read(file);
-      lock.lock();
-      files_[file].read = std::move(read);
-      parsed_.notify_all();
-    }
-  }
-
-  std::mutex mutex_;
-  std::condition_variable queued_, parsed_;
-  std::deque<std::filesystem::path> queue_;
-  struct File {
-    std::optional<PrefabRead> read;  // empty until read, and once taken
-    bool taken = false;
-  };
-  std::map<std::filesystem::path, File> files_;  // asked for in this build
-  bool stopping_ = false;
-  std::vector<std::thread> threads_;
-};
 
 ReadAhead* gReadAhead = nullptr;  // while a scene is built
 
