@@ -4,9 +4,17 @@ set -e
 cd "$(dirname "$0")/.."
 tools/setup.sh
 JOBS="$(nproc)"
+# The tests of a build folder; when some fail, they run once more on their own, so that their whole
+# output closes the log and shows whether the fault comes back.
+run_tests() {
+  ctest --test-dir "$1" --output-on-failure -j"$JOBS" && return 0
+  echo "The failed tests once more, one at a time:"
+  ctest --test-dir "$1" --rerun-failed --output-on-failure || true
+  return 1
+}
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$JOBS"
-ctest --test-dir build --output-on-failure -j"$JOBS"
+run_tests build
 tools/package_check.sh build
 tools/soak.py --replays 1000 --binary build/groundwork
 # A full disk under the save store (mounts a small tmpfs: root or sudo).
@@ -14,8 +22,8 @@ if [ "$(id -u)" -eq 0 ]; then tools/full_disk.py --binary build/groundwork; else
 tools/fuzz.sh 25
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGW_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$JOBS"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j"$JOBS"
+export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+run_tests build-asan
 # The ad network and store stand-ins answer from worker threads, and a scene build reads its
 # prefab files ahead on others: their tests run again under ThreadSanitizer, which must stay silent.
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGW_TSAN=ON >/dev/null

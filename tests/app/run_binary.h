@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace gw::test {
@@ -39,10 +40,20 @@ inline std::vector<nlohmann::json> JsonLines(const std::string& out) {
   return lines;
 }
 
+// An empty folder for one run's data, removed with what the run wrote when the test process ends.
 inline std::filesystem::path FreshDir(const std::string& name) {
+  struct MadeDirs {
+    std::vector<std::filesystem::path> paths;
+    ~MadeDirs() {
+      std::error_code ignored;
+      for (const auto& p : paths) std::filesystem::remove_all(p, ignored);
+    }
+  };
+  static MadeDirs made;
   auto dir = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
+  made.paths.push_back(dir);
   return dir;
 }
 
