@@ -22,7 +22,13 @@ if [ "$(id -u)" -eq 0 ]; then tools/full_disk.py --binary build/groundwork; else
 tools/fuzz.sh 25
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGW_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$JOBS"
-export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+# The runtime's watch on __tls_get_addr is off: for a block of a loaded library's thread-local
+# storage that lands 16 bytes into a page, it takes the bytes before it for an old glibc header and
+# records a made-up range, which the leak check then reads and crashes on at exit ("Tracer caught
+# signal 11"). Whether that happens depends on where the heap puts the block, so on the path of the
+# build folder. Without the watch the leak check still counts those blocks as live, as it counts
+# everything the dynamic loader allocates, and scans what they point to.
+export ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1
 run_tests build-asan
 # The ad network and store stand-ins answer from worker threads, and a scene build reads its
 # prefab files ahead on others: their tests run again under ThreadSanitizer, which must stay silent.
