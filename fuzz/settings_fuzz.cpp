@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <system_error>
 
 #include "fuzz_support.h"
 #include "platform/settings.h"
@@ -14,9 +16,17 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace gw;
   fuzz::Quiet();
-  // The reader takes a file, as the game does; one per fuzzing process.
-  static const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("settings_fuzz_" + std::to_string(getpid()) + ".json");
+  // The reader takes a file, as the game does; one per fuzzing process, removed when it ends.
+  struct InputFile {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("settings_fuzz_" + std::to_string(getpid()) + ".json");
+    ~InputFile() {
+      std::error_code ignored;
+      std::filesystem::remove(path, ignored);
+    }
+  };
+  static const InputFile input;
+  const std::filesystem::path& file = input.path;
   {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
