@@ -114,7 +114,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent && newParent->IsChildOf(this)) return;  // would make a loop
   bool wasActive = gameObject_->activeInHierarchy();
   // The world pose is needed only to hold it where it is.
-  const WorldPose world = worldPositionStays ? WorldPose{position(), rotation(), lossyScale()} : WorldPose{};
+  const WorldPose world = worldPositionStays ? worldPose() : WorldPose{};
   if (parent_) {
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
